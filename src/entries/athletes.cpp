@@ -13,6 +13,7 @@
 #include "store/busyretry.h"
 #include "store/combinedevents.h"
 #include "store/currentevent.h"
+#include "store/enteredheatlane.h"
 #include "store/eventlists.h"
 #include "store/eventranges.h"
 #include "store/meetstate.h"
@@ -414,12 +415,13 @@ QString SetGrid(qint32 athleteId, bool maleTicked, int athleteAge)
         QString sub;
         QVariant exhibition, ovc, seed, course, dbid;
         QVariant finalHeat, finalLane, prelimHeat, prelimLane;
+        bool prelimsSwum = false;
     };
     std::vector<Entry> entries;
     if (!rows.empty()) {
         Recordset en = meet.openRecordset(
             QStringLiteral("SELECT SEEDCOURSE, SUBB, EID, DBID, EVENT, ovc, EXHIBITION, SEEDTIME, FINALHEAT, "
-                           "FINALLANE, PRELIMHEAT, PRELIMLANE FROM entries WHERE ATHLETEID = ?"),
+                           "FINALLANE, PRELIMHEAT, PRELIMLANE, PRELIMTIME FROM entries WHERE ATHLETEID = ?"),
             {athleteId});
         for (; !en.eof(); en.moveNext()) {
             Entry e;
@@ -434,6 +436,7 @@ QString SetGrid(qint32 athleteId, bool maleTicked, int athleteAge)
             e.finalLane = en.field(9);
             e.prelimHeat = en.field(10);
             e.prelimLane = en.field(11);
+            e.prelimsSwum = !textOf(en.field(12)).trimmed().isEmpty();
             entries.push_back(e);
         }
     }
@@ -474,8 +477,11 @@ QString SetGrid(qint32 athleteId, bool maleTicked, int athleteAge)
                 next = e.exhibition.isNull() ? QVariant(0) : e.exhibition;
                 ovc = e.ovc.isNull() ? QVariant(0) : e.ovc;
                 if (heatLane) {
-                    time = QString::number(e.finalHeat.toInt()) + QLatin1Char('.') +
-                           QString::number(e.finalLane.toInt());
+                    GetEventData(e.event);
+                    const EnteredHeatLane entered = enteredHeatLane(
+                        isPrelimFinalFormat(currentEvent().CurEventFormat), e.prelimHeat.toInt(),
+                        e.prelimLane.toInt(), e.finalHeat.toInt(), e.finalLane.toInt(), e.prelimsSwum);
+                    time = QString::number(entered.heat) + QLatin1Char('.') + QString::number(entered.lane);
                     split1 = split2 = split4 = QVariant();
                 } else {
                     GetEventData(e.event);
@@ -629,6 +635,8 @@ bool laneFree(int eventNumber, long heat, long lane, qint32 athleteId, bool prel
 
 bool heatLaneRule(const QString& text, int eventNumber, qint32 athleteId)
 {
+    GetEventData(static_cast<qint16>(eventNumber));
+    const bool prelims = isPrelimFinalFormat(currentEvent().CurEventFormat);
     if (text.trimmed().isEmpty())
         return true;
     const int p = static_cast<int>(text.indexOf(QLatin1Char('.')));
@@ -643,7 +651,7 @@ bool heatLaneRule(const QString& text, int eventNumber, qint32 athleteId)
         MsgBox(QString::fromLatin1(athletemsg::LaneCount).arg(lanes));
         return false;
     }
-    return laneFree(eventNumber, std::lround(heat), std::lround(lane), athleteId, false);
+    return laneFree(eventNumber, std::lround(heat), std::lround(lane), athleteId, prelims);
 }
 
 bool lateHeatLaneRule(int eventNumber, long heat, long lane, qint32 athleteId)
@@ -1048,6 +1056,40 @@ void lateHeatAndLane(const SeedRow& row, bool newEntry, bool finals, QStringList
     }
 }
 
+// The seed cell's "h.l" of a meet entered by heat and lane: the heat and lane of the round the event
+// swims first (a row without them, an "NT" typed by number, gets heat and lane 0). A prelims/finals
+// entry's final stays 0 until the final is seeded: a new entry's is 0, and one that held its heat
+// and lane in the final's fields (a meet file written before) has them moved; a seeded final stays.
+void enteredHeatLaneOf(Database& db, const SeedRow& row, const QVariant& found, bool prelimsEvent,
+                       QStringList& fields, QVariantList& values)
+{
+    const int p = static_cast<int>(row.time.indexOf(QLatin1Char('.')));
+    const int heat = p > 0 ? ValInt(row.time.left(p)) : 0;
+    const int lane = p > 0 ? ValInt(row.time.mid(p + 1)) : 0;
+    if (!prelimsEvent) {
+        fields << QStringLiteral("FINALHEAT") << QStringLiteral("FINALLANE");
+        values << heat << lane;
+        return;
+    }
+    fields << QStringLiteral("PRELIMHEAT") << QStringLiteral("PRELIMLANE");
+    values << heat << lane;
+    bool finalToZero = found.isNull();
+    if (!finalToZero) {
+        Recordset rs = db.openRecordset(
+            QStringLiteral(
+                "SELECT PRELIMHEAT, PRELIMLANE, FINALHEAT, FINALLANE, PRELIMTIME FROM entries WHERE EID = ?"),
+            {found});
+        finalToZero =
+            !rs.eof() && enteredHeatLane(true, rs.field(0).toInt(), rs.field(1).toInt(), rs.field(2).toInt(),
+                                         rs.field(3).toInt(), !textOf(rs.field(4)).trimmed().isEmpty())
+                             .inFinal;
+    }
+    if (finalToZero) {
+        fields << QStringLiteral("FINALHEAT") << QStringLiteral("FINALLANE");
+        values << 0 << 0;
+    }
+}
+
 // Writes one grid row's entry: the athlete's entry of the event and sub group edited, or a new one.
 void writeSeedRow(Database& db, const SaveContext& c, const SeedRow& row,
                   const QHash<qint32, QVariant>& storedSeeds)
@@ -1071,12 +1113,9 @@ void writeSeedRow(Database& db, const SaveContext& c, const SeedRow& row,
     }
     const bool diving = ce.CurDiving != 0;
     if (meetState().HeatLaneEntry != 0) {
-        // The seed cell's "h.l" carries heat and lane; a row without them (an "NT" typed by number)
-        // gets heat and lane 0.
-        const int p = static_cast<int>(row.time.indexOf(QLatin1Char('.')));
-        fields << QStringLiteral("FINALHEAT") << QStringLiteral("FINALLANE") << QStringLiteral("SEEDTIME");
-        values << (p > 0 ? ValInt(row.time.left(p)) : 0) << (p > 0 ? ValInt(row.time.mid(p + 1)) : 0)
-               << TimeToSeconds(QStringLiteral("NT"), diving);
+        enteredHeatLaneOf(db, row, found, isPrelimFinalFormat(ce.CurEventFormat), fields, values);
+        fields << QStringLiteral("SEEDTIME");
+        values << TimeToSeconds(QStringLiteral("NT"), diving);
     } else {
         const QString& course = row.course;
         fields << QStringLiteral("SEEDTIME") << QStringLiteral("SEEDCOURSE");

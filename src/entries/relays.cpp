@@ -8,6 +8,7 @@
 #include "platform/val.h"
 #include "store/combinedevents.h"
 #include "store/currentevent.h"
+#include "store/enteredheatlane.h"
 #include "store/meetstate.h"
 #include "store/meetstore.h"
 #include "store/notifier.h"
@@ -630,8 +631,9 @@ void RelayEntriesScreen::SetEntriesGrid()
             QStringLiteral(
                 "SELECT entries.EID, entries.ATHLETEID, entries.SEEDTIME, entries.SEEDCOURSE, entries.RI, "
                 "entries.EXHIBITION, entries.SUBB, athletes.FIRST, teams.NAMEE, entries.FINALHEAT, "
-                "entries.FINALLANE, teams.NAMEE AS TEAMNAME, teams.TEAMID, athletes.SEX, athletes.AGE "
-                "FROM entries INNER JOIN athletes ON entries.ATHLETEID = athletes.ID "
+                "entries.FINALLANE, teams.NAMEE AS TEAMNAME, teams.TEAMID, athletes.SEX, athletes.AGE, "
+                "entries.PRELIMHEAT, entries.PRELIMLANE, entries.PRELIMTIME FROM entries INNER JOIN athletes "
+                "ON entries.ATHLETEID = athletes.ID "
                 "INNER JOIN teams ON athletes.CLUB = teams.TEAMID "
                 "WHERE entries.EVENT = ? AND athletes.IR = 'R'") +
                 EntryOrderBy,
@@ -657,6 +659,14 @@ void RelayEntriesScreen::SetEntriesGrid()
             row.cells[4] = rs.field(5);
             row.cells[5] = rs.field(9);
             row.cells[6] = rs.field(10);
+            if (meetState().HeatLaneEntry != 0 && isPrelimFinalFormat(ev.CurEventFormat)) {
+                // Entered by heat and lane, a prelims/finals relay's HT and LN are its prelims'.
+                const EnteredHeatLane entered =
+                    enteredHeatLane(true, rs.field(15).toInt(), rs.field(16).toInt(), rs.field(9).toInt(),
+                                    rs.field(10).toInt(), !rs.field(17).toString().trimmed().isEmpty());
+                row.cells[5] = entered.heat;
+                row.cells[6] = entered.lane;
+            }
             row.cells[7] = rs.field(12);
             row.cells[8] = eid;
             row.cells[9] = rs.field(14).toString();
@@ -1002,10 +1012,15 @@ bool RelayEntriesScreen::leave()
         return true;
     int missing = 0;
     resumeNext([&] {
+        // A prelims/finals relay is entered in its prelims (or, in a meet file written before, in the
+        // final's fields).
         missing = meetDatabase()
                       .scalar(QStringLiteral(
                           "SELECT COUNT(*) FROM entries WHERE RI = 'R' AND "
-                          "(val(COALESCE(FINALHEAT, 0)) = 0 OR val(COALESCE(FINALLANE, 0)) = 0)"))
+                          "(val(COALESCE(FINALHEAT, 0)) = 0 OR val(COALESCE(FINALLANE, 0)) = 0) AND NOT ("
+                          "EVENT IN (SELECT EVENTNUM FROM events WHERE val(substr(\"DESC\", 1, 1)) > 3 AND "
+                          "val(substr(\"DESC\", 1, 1)) <> 7) AND val(COALESCE(PRELIMHEAT, 0)) > 0 AND "
+                          "val(COALESCE(PRELIMLANE, 0)) > 0)"))
                       .toInt();
     });
     if (missing == 0)
@@ -1033,12 +1048,15 @@ bool RelayEntriesScreen::typedCell(int entryRow, int column, const QVariant& val
         const QString lane = cellText(a, entryRow, EntryLaneColumn);
         if (s.HeatLaneEntry != 0 && Val(heat) > 0 && Val(lane) > 0) {
             int taken = 0;
+            const bool prelims = isPrelimFinalFormat(ev.CurEventFormat);
             resumeNext([&] {
                 taken =
                     meetDatabase()
                         .scalar(
                             QStringLiteral("SELECT COUNT(*) FROM entries WHERE EVENT = ? AND EID <> ? AND "
-                                           "FINALHEAT = ? AND FINALLANE = ?"),
+                                           "%1 = ? AND %2 = ?")
+                                .arg(prelims ? S("PRELIMHEAT") : S("FINALHEAT"),
+                                     prelims ? S("PRELIMLANE") : S("FINALLANE")),
                             {RelayEvent, cellId(a, entryRow, EntryEidColumn), ValInt(heat), ValInt(lane)})
                         .toInt();
             });
@@ -1078,12 +1096,33 @@ bool RelayEntriesScreen::storeEntryRow(int entryRow)
             db.scalar(QStringLiteral("SELECT ATHLETEID FROM entries WHERE EID = ?"), {eid});
         if (athlete.isNull())
             return true;
-        db.execute(
-            QStringLiteral("UPDATE entries SET SEEDTIME = ?, FINALHEAT = ?, FINALLANE = ?, EXHIBITION = ?, "
+        const int heat = ValInt(cellText(a, entryRow, EntryHeatColumn));
+        const int lane = ValInt(cellText(a, entryRow, EntryLaneColumn));
+        if (meetState().HeatLaneEntry != 0 && isPrelimFinalFormat(ev.CurEventFormat)) {
+            // Entered by heat and lane, a prelims/finals relay is typed into its prelims; its final stays
+            // 0 until seeded, and one held in the final's fields (a meet file written before) moves.
+            Recordset rs = db.openRecordset(
+                QStringLiteral("SELECT PRELIMHEAT, PRELIMLANE, FINALHEAT, FINALLANE, PRELIMTIME FROM entries "
+                               "WHERE EID = ?"),
+                {eid});
+            const bool moved = !rs.eof() && enteredHeatLane(true, rs.field(0).toInt(), rs.field(1).toInt(),
+                                                            rs.field(2).toInt(), rs.field(3).toInt(),
+                                                            !rs.field(4).toString().trimmed().isEmpty())
+                                                .inFinal;
+            db.execute(QStringLiteral("UPDATE entries SET SEEDTIME = ?, PRELIMHEAT = ?, PRELIMLANE = ?, "
+                                      "FINALHEAT = CASE WHEN ? THEN 0 ELSE FINALHEAT END, "
+                                      "FINALLANE = CASE WHEN ? THEN 0 ELSE FINALLANE END, EXHIBITION = ?, "
+                                      "OVC = 0, HASCHANGED = -1, SEEDCOURSE = ? WHERE EID = ?"),
+                       {seed, heat, lane, moved ? 1 : 0, moved ? 1 : 0,
+                        ValInt(cellText(a, entryRow, EntryExhColumn)),
+                        course.isEmpty() ? QStringLiteral(" ") : course.left(1), eid});
+        } else {
+            db.execute(QStringLiteral(
+                           "UPDATE entries SET SEEDTIME = ?, FINALHEAT = ?, FINALLANE = ?, EXHIBITION = ?, "
                            "OVC = 0, HASCHANGED = -1, SEEDCOURSE = ? WHERE EID = ?"),
-            {seed, ValInt(cellText(a, entryRow, EntryHeatColumn)),
-             ValInt(cellText(a, entryRow, EntryLaneColumn)), ValInt(cellText(a, entryRow, EntryExhColumn)),
-             course.isEmpty() ? QStringLiteral(" ") : course.left(1), eid});
+                       {seed, heat, lane, ValInt(cellText(a, entryRow, EntryExhColumn)),
+                        course.isEmpty() ? QStringLiteral(" ") : course.left(1), eid});
+        }
         if (ev.CurMultiAge != 0) {
             // The sub event belongs to the entry (and its relay team), never to the team's age.
             const QString sub = cellText(a, entryRow, EntrySubColumn).trimmed().toUpper().left(1);

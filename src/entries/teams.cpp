@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/gridarray.h"
 #include "platform/prompts.h"
+#include "platform/savefailure.h"
 #include "platform/textrules.h"
 #include "platform/val.h"
 #include "store/meetstate.h"
@@ -144,12 +145,12 @@ qint32 provisionalId(const char* table)
     return id;
 }
 
-// What the director is told of a database failure: the engine's reason without the statement, which
-// goes to the log.
+// What the director is told of a database failure, in the words of every other refusal (a lock
+// reads as a lock); the statement goes to the log.
 QString reason(const DbError& e)
 {
     qWarning("team register: %s", qUtf8Printable(e.message()));
-    return e.reason();
+    return failureReason(e);
 }
 
 // A deletion that could not be logged stops the whole step; AddDeletion has told the director.
@@ -509,11 +510,11 @@ bool restoreTeamAsked(const QString& line)
                  QStringLiteral("SELECT rowid, ID, IR, dbid FROM deletedathletes WHERE Club = ? "
                                 "ORDER BY ID, rowid"),
                  {old});
-        const auto entries =
-            rows(db,
-                 QStringLiteral("SELECT rowid, EID, AthleteID, dbid FROM deletedentries WHERE AthleteID IN "
-                                "(SELECT ID FROM deletedathletes WHERE Club = ?) ORDER BY rowid"),
-                 {old});
+        const auto entries = rows(
+            db,
+            QStringLiteral("SELECT rowid, EID, AthleteID, dbid, EVENT FROM deletedentries WHERE AthleteID IN "
+                           "(SELECT ID FROM deletedathletes WHERE Club = ?) ORDER BY rowid"),
+            {old});
         QHash<qint32, QVariantList> legsOfSwimmer; // old athlete ID -> relaynames rowids
         QHash<qint32, QVariantList> legsOfRelay;   // old entry EID -> relaynames rowids
         auto legs = [&](const char* field, qint32 id) {
@@ -533,6 +534,26 @@ bool restoreTeamAsked(const QString& line)
             if (isRelay.value(e.at(2).toInt()))
                 legsOfRelay.insert(e.at(1).toInt(), legs("RelayID", e.at(1).toInt()));
         }
+        // The splits of the deleted swims, which the delete left under the old athlete numbers; a
+        // number taken since by a swimmer entered in the same event keeps that swimmer's splits.
+        QHash<qint32, QVariantList> splitsOfAthlete; // old athlete ID -> splits rowids
+        for (const QVariantList& e : entries) {
+            const qint32 athlete = e.at(2).toInt();
+            for (const QVariantList& r : rows(
+                     db,
+                     QStringLiteral("SELECT rowid FROM splits WHERE ATHLETE = ? AND EVENT = ? AND NOT EXISTS "
+                                    "(SELECT 1 FROM entries WHERE entries.AthleteID = splits.ATHLETE AND "
+                                    "entries.EVENT = splits.EVENT) ORDER BY rowid"),
+                     {athlete, e.at(4)}))
+                splitsOfAthlete[athlete] << r.at(0);
+        }
+        // A result the web service knew comes back under a provisional id below both result pools,
+        // as the results save gives them.
+        qint32 nextResultId = -1;
+        for (const QVariantList& r :
+             rows(db, QStringLiteral("SELECT min(0, ifnull((SELECT min(PrelimResultDBID) FROM entries), 0), "
+                                     "ifnull((SELECT min(FinalResultDBID) FROM entries), 0)) - 1")))
+            nextResultId = r.at(0).toInt();
 
         const QString athleteFields =
             copyFields(db, QStringLiteral("athletes"), QStringLiteral("deletedathletes"), true);
@@ -557,6 +578,8 @@ bool restoreTeamAsked(const QString& line)
                      {provisionalId("athletes"), id});
             for (const QVariant& leg : legsOfSwimmer.value(oldId))
                 exec(db, QStringLiteral("UPDATE relaynames SET namee = ? WHERE rowid = ?"), {id, leg});
+            for (const QVariant& split : splitsOfAthlete.value(oldId))
+                exec(db, QStringLiteral("UPDATE splits SET ATHLETE = ? WHERE rowid = ?"), {id, split});
         }
 
         const QString entryFields =
@@ -574,6 +597,15 @@ bool restoreTeamAsked(const QString& line)
                      {provisionalId("entries"), eid});
             for (const QVariant& leg : legsOfRelay.value(e.at(1).toInt()))
                 exec(db, QStringLiteral("UPDATE relaynames SET RelayID = ? WHERE rowid = ?"), {eid, leg});
+            for (const char* pool : {"PrelimResult", "FinalResult"}) {
+                const QString column = L(pool);
+                if (scalar(db, QStringLiteral("SELECT %1DBID FROM entries WHERE EID = ?").arg(column), {eid})
+                        .toInt() > 0)
+                    exec(db,
+                         QStringLiteral("UPDATE entries SET %1DBID = ?, %1HasChanged = -1 WHERE EID = ?")
+                             .arg(column),
+                         {nextResultId--, eid});
+            }
         }
 
         // The restored legs name the team by its number, which is now the new one.

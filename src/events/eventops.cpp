@@ -200,7 +200,8 @@ void AddStandardRowsForNewEvent(int eventNumber)
         return out;
     };
     const QStringList cuts = names(
-        QStringLiteral("SELECT DISTINCT name FROM cuts WHERE TRIM(COALESCE(name, '')) <> '' ORDER BY name"));
+        QStringLiteral("SELECT DISTINCT name FROM cuts WHERE TRIM(COALESCE(name, '')) <> '' "
+                       "ORDER BY name COLLATE NOCASE, name"));
     const QStringList records = names(QStringLiteral(
         "SELECT DISTINCT namee FROM records WHERE TRIM(COALESCE(namee, '')) <> '' ORDER BY namee"));
     // Every row of a standard carries the standard's own type (the web sync reads it per row).

@@ -181,17 +181,141 @@ void heatLaneNote(const QString& first, const QString& last)
     MsgBox(QString::fromLatin1(commaimportmsg::HeatLaneNote).arg(quoted(first), quoted(last)));
 }
 
+// A seed typed with a point as the time text that TimeToSeconds reads by its positions (" 1:05.32",
+// "  :29.50"), or, in a diving event, the score as typed; empty when the text is no well-formed time.
+// Well-formed: seconds with one or two decimals ("65.32", "29.5") or with a bare point ("65."); at
+// most two minute digits, ":", two second digits, "." and two digits ("1:05.32", ":59.10"); either of
+// the first two with the course letter Y, L or S after it, as results lists print times
+// ("1:05.32Y"); the minutes form after hours of 0 or 00, as a spreadsheet's time cell writes it
+// ("0:01:05.32"). A score is digits with one or two decimals. "1:5.3", "65.325", "N.T." and "." are
+// none of these.
+QString wellFormedSeed(const QString& typed, bool diving)
+{
+    static const QRegularExpression secondsForm(QStringLiteral("^(\\d{1,4})\\.(?:(\\d{1,2})[YLS]?)?$"));
+    static const QRegularExpression minutesForm(QStringLiteral("^(\\d{0,2}):(\\d\\d)\\.(\\d\\d)[YLS]?$"));
+    static const QRegularExpression hoursForm(QStringLiteral("^00?:(\\d\\d):(\\d\\d)\\.(\\d\\d)$"));
+    static const QRegularExpression scoreForm(QStringLiteral("^\\d{1,5}\\.\\d{1,2}$"));
+    if (diving)
+        return scoreForm.match(typed).hasMatch() ? typed : QString();
+    const auto number = [](const QRegularExpressionMatch& m, int n) { return m.captured(n).toLongLong(); };
+    qint64 hundredths = 0;
+    if (const QRegularExpressionMatch m = secondsForm.match(typed); m.hasMatch())
+        hundredths = number(m, 1) * 100 + m.captured(2).leftJustified(2, QLatin1Char('0')).toLongLong();
+    else if (const QRegularExpressionMatch t = minutesForm.match(typed); t.hasMatch())
+        hundredths = number(t, 1) * 6000 + number(t, 2) * 100 + number(t, 3);
+    else if (const QRegularExpressionMatch h = hoursForm.match(typed); h.hasMatch())
+        hundredths = number(h, 1) * 6000 + number(h, 2) * 100 + number(h, 3);
+    // The 8-character time text holds at most 99:59.99.
+    if (hundredths <= 0 || hundredths >= 100 * 6000)
+        return QString();
+    const qint64 minutes = hundredths / 6000;
+    const qint64 rest = hundredths % 6000;
+    return QStringLiteral("%1:%2.%3")
+        .arg(minutes > 0 ? QString::number(minutes) : QString(), 2)
+        .arg(rest / 100, 2, 10, QLatin1Char('0'))
+        .arg(rest % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString noSeed(bool diving)
+{
+    return diving ? QStringLiteral(".95") : QStringLiteral("9999.55");
+}
+
+// The seed time stored for a line in a meet entered by time; text that makes no time (no
+// well-formed time, none above 0, or a swim under 10 seconds) enters without a time, as a blank
+// seed does.
+QString seedSeconds(const QString& typed, bool diving)
+{
+    QString seconds;
+    if (typed.contains(QLatin1Char('.'))) {
+        QString time = wellFormedSeed(typed, diving);
+        if (!time.isEmpty())
+            seconds = TimeToSeconds(time, diving);
+    } else if (Val(typed) > 0) {
+        const QString time = DigitsToTime(typed, diving);
+        if (!time.trimmed().isEmpty())
+            seconds = TimeToSeconds(time, diving);
+    }
+    seconds = seconds.trimmed();
+    if (!diving)
+        seconds = swimSeedFromFile(seconds);
+    return seconds.isEmpty() || seconds.size() > 10 || !(Val(seconds) > 0) ? noSeed(diving) : seconds;
+}
+
+// A seed text the director meant as a time: a point or a colon, and a digit above 0; in a swimming
+// event also digits alone that stand for under 10 seconds ("0932", "999"). When such a text makes
+// no time, the note names it; a blank, "NT", "0.00" or "." need no word.
+bool meantAsTime(const QString& typed, bool diving)
+{
+    static const QRegularExpression digit(QStringLiteral("[1-9]"));
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    if ((typed.contains(QLatin1Char('.')) || typed.contains(QLatin1Char(':'))) && typed.contains(digit))
+        return true;
+    return !diving && digits.match(typed).hasMatch() && Val(typed) > 0 && Val(typed) < 1000;
+}
+
+// A seed the director meant as a time that the import enters without one (the seed note names it).
+bool seedRefused(const QString& typed, bool diving)
+{
+    return seedSeconds(typed, diving) == noSeed(diving) && meantAsTime(typed, diving);
+}
+
 } // namespace
 
-QStringList commaEntryColumns(const QString& line, int count)
+QStringList commaEntryColumns(const QString& line, int count, bool* openQuote)
 {
-    QStringList cols = line.split(QLatin1Char(','));
-    for (QString& c : cols)
-        c = c.trimmed();
+    QStringList cols;
+    bool open = false;
+    const qsizetype size = line.size();
+    qsizetype at = 0;
+    // One field per turn; a line of n commas holds n + 1 fields.
+    for (bool more = true; more;) {
+        qsizetype start = at;
+        while (start < size && line.at(start).isSpace())
+            ++start;
+        QString value;
+        if (start < size && line.at(start) == QLatin1Char('"')) {
+            // Quoted: commas inside are the value's; a doubled quote is one quote.
+            qsizetype i = start + 1;
+            bool closed = false;
+            while (i < size) {
+                const QChar ch = line.at(i);
+                if (ch == QLatin1Char('"')) {
+                    if (i + 1 < size && line.at(i + 1) == QLatin1Char('"')) {
+                        value += QLatin1Char('"');
+                        i += 2;
+                        continue;
+                    }
+                    closed = true;
+                    ++i;
+                    break;
+                }
+                value += ch;
+                ++i;
+            }
+            if (!closed) {
+                // A cell cut by a line end: the value and the fields after it are not read.
+                open = true;
+                break;
+            }
+            // Text after the closing quote, up to the comma, stays part of the value.
+            const qsizetype comma = line.indexOf(QLatin1Char(','), i);
+            value += line.mid(i, comma < 0 ? -1 : comma - i);
+            at = comma < 0 ? size : comma + 1;
+            more = comma >= 0;
+        } else {
+            const qsizetype comma = line.indexOf(QLatin1Char(','), at);
+            value = line.mid(at, comma < 0 ? -1 : comma - at);
+            at = comma < 0 ? size : comma + 1;
+            more = comma >= 0;
+        }
+        if (cols.size() < count)
+            cols << value.trimmed();
+    }
     while (cols.size() < count)
         cols << QString();
-    if (cols.size() > count)
-        cols.erase(cols.begin() + count, cols.end());
+    if (openQuote)
+        *openQuote = open;
     return cols;
 }
 
@@ -266,6 +390,9 @@ bool PreviewCommaEntries(const QString& path, const CommaCounters& counters)
                     time = QLatin1Char('H') + heat.left(3) + QStringLiteral(" L") + lane.left(2);
                 } else if (number < 1) {
                     time = QStringLiteral(" ");
+                } else if (ev.exists && seedRefused(c[ColSeed], ev.diving)) {
+                    // The import will enter it without a time: shown as typed, marked.
+                    time = c[ColSeed].right(10 - 2) + QStringLiteral(" ?");
                 } else if (c[ColSeed].contains(QLatin1Char('.'))) {
                     time = c[ColSeed].right(10);
                 } else if (Val(c[ColSeed]) > 0) {
@@ -370,79 +497,6 @@ QString sexLetter(const QString& column, bool& known)
     return QStringLiteral("F");
 }
 
-// A seed typed with a point as the time text that TimeToSeconds reads by its positions (" 1:05.32",
-// "  :29.50"), or, in a diving event, the score as typed; empty when the text is no well-formed time.
-// Well-formed: seconds with one or two decimals ("65.32", "29.5") or with a bare point ("65."); at
-// most two minute digits, ":", two second digits, "." and two digits ("1:05.32", ":59.10"); either of
-// the first two with the course letter Y, L or S after it, as results lists print times
-// ("1:05.32Y"); the minutes form after hours of 0 or 00, as a spreadsheet's time cell writes it
-// ("0:01:05.32"). A score is digits with one or two decimals. "1:5.3", "65.325", "N.T." and "." are
-// none of these.
-QString wellFormedSeed(const QString& typed, bool diving)
-{
-    static const QRegularExpression secondsForm(QStringLiteral("^(\\d{1,4})\\.(?:(\\d{1,2})[YLS]?)?$"));
-    static const QRegularExpression minutesForm(QStringLiteral("^(\\d{0,2}):(\\d\\d)\\.(\\d\\d)[YLS]?$"));
-    static const QRegularExpression hoursForm(QStringLiteral("^00?:(\\d\\d):(\\d\\d)\\.(\\d\\d)$"));
-    static const QRegularExpression scoreForm(QStringLiteral("^\\d{1,5}\\.\\d{1,2}$"));
-    if (diving)
-        return scoreForm.match(typed).hasMatch() ? typed : QString();
-    const auto number = [](const QRegularExpressionMatch& m, int n) { return m.captured(n).toLongLong(); };
-    qint64 hundredths = 0;
-    if (const QRegularExpressionMatch m = secondsForm.match(typed); m.hasMatch())
-        hundredths = number(m, 1) * 100 + m.captured(2).leftJustified(2, QLatin1Char('0')).toLongLong();
-    else if (const QRegularExpressionMatch t = minutesForm.match(typed); t.hasMatch())
-        hundredths = number(t, 1) * 6000 + number(t, 2) * 100 + number(t, 3);
-    else if (const QRegularExpressionMatch h = hoursForm.match(typed); h.hasMatch())
-        hundredths = number(h, 1) * 6000 + number(h, 2) * 100 + number(h, 3);
-    // The 8-character time text holds at most 99:59.99.
-    if (hundredths <= 0 || hundredths >= 100 * 6000)
-        return QString();
-    const qint64 minutes = hundredths / 6000;
-    const qint64 rest = hundredths % 6000;
-    return QStringLiteral("%1:%2.%3")
-        .arg(minutes > 0 ? QString::number(minutes) : QString(), 2)
-        .arg(rest / 100, 2, 10, QLatin1Char('0'))
-        .arg(rest % 100, 2, 10, QLatin1Char('0'));
-}
-
-QString noSeed(bool diving)
-{
-    return diving ? QStringLiteral(".95") : QStringLiteral("9999.55");
-}
-
-// The seed time stored for a line in a meet entered by time; text that makes no time (no
-// well-formed time, none above 0, or a swim under 10 seconds) enters without a time, as a blank
-// seed does.
-QString seedSeconds(const QString& typed, bool diving)
-{
-    QString seconds;
-    if (typed.contains(QLatin1Char('.'))) {
-        QString time = wellFormedSeed(typed, diving);
-        if (!time.isEmpty())
-            seconds = TimeToSeconds(time, diving);
-    } else if (Val(typed) > 0) {
-        const QString time = DigitsToTime(typed, diving);
-        if (!time.trimmed().isEmpty())
-            seconds = TimeToSeconds(time, diving);
-    }
-    seconds = seconds.trimmed();
-    if (!diving)
-        seconds = swimSeedFromFile(seconds);
-    return seconds.isEmpty() || seconds.size() > 10 || !(Val(seconds) > 0) ? noSeed(diving) : seconds;
-}
-
-// A seed text the director meant as a time: a point or a colon, and a digit above 0; in a swimming
-// event also digits alone that stand for under 10 seconds ("0932", "999"). When such a text makes
-// no time, the note names it; a blank, "NT", "0.00" or "." need no word.
-bool meantAsTime(const QString& typed, bool diving)
-{
-    static const QRegularExpression digit(QStringLiteral("[1-9]"));
-    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
-    if ((typed.contains(QLatin1Char('.')) || typed.contains(QLatin1Char(':'))) && typed.contains(digit))
-        return true;
-    return !diving && digits.match(typed).hasMatch() && Val(typed) > 0 && Val(typed) < 1000;
-}
-
 // One note for the file naming each line whose seed was meant as a time and made none.
 void seedNote(const QStringList& named)
 {
@@ -463,7 +517,8 @@ QVector<Line> planLines(const QStringList& lines, Events& events)
     QStringList unread; // seeds meant as times that make none
     int number = 0;
     for (const QString& text : lines) {
-        const QStringList c = commaEntryColumns(text, ColumnCount);
+        bool openQuote = false;
+        const QStringList c = commaEntryColumns(text, ColumnCount, &openQuote);
         Line l;
         l.number = ++number;
         l.team = c[ColTeam].left(20);
@@ -479,7 +534,9 @@ QVector<Line> planLines(const QStringList& lines, Events& events)
         if (!known)
             MsgBox(QString::fromLatin1(commaimportmsg::GenderNote).arg(quoted(l.first), quoted(l.last)));
         l.event = eventNumber(c[ColEvent]);
-        l.complete = !l.team.trimmed().isEmpty() && !l.initials.isEmpty() && !l.first.isEmpty() && !l.last.isEmpty();
+        // A line cut inside a quoted cell is listed for entry by hand, whatever it read before.
+        l.complete = !openQuote && !l.team.trimmed().isEmpty() && !l.initials.isEmpty() && !l.first.isEmpty() &&
+                     !l.last.isEmpty();
         l.valid = l.complete && events.valid(l.event);
         if (l.valid) {
             const EventInfo& ev = events.info(l.event);
@@ -493,7 +550,7 @@ QVector<Line> planLines(const QStringList& lines, Events& events)
                 l.seed = QStringLiteral("9999.55");
             } else {
                 l.seed = seedSeconds(c[ColSeed], ev.diving);
-                if (l.seed == noSeed(ev.diving) && meantAsTime(c[ColSeed], ev.diving))
+                if (seedRefused(c[ColSeed], ev.diving))
                     unread << QString::fromLatin1(commaimportmsg::SeedNoteLine)
                                   .arg(quoted(l.first), quoted(l.last), quoted(c[ColSeed]));
             }

@@ -9,11 +9,16 @@
 // The comma-delimited entries file of a team (one entry per line: team name, team initials, first
 // name, last name, age, school year, sex, registration number, event, seed time, heat, lane, then
 // eight relay swimmers of first name, last name and age), its preview and its import: the two
-// procedures of the "Preview or Import?" dialog FrmPrintimport. Every comma separates two columns;
-// quotes are ordinary characters; values are trimmed; columns missing at the end read as blank.
+// procedures of the "Preview or Import?" dialog FrmPrintimport. Columns are read as RFC 4180 quotes
+// them (as spreadsheets and our own comma exports write a cell holding a comma or a quote); values
+// are trimmed; columns missing at the end read as blank.
 
-// The first `count` columns of a line, trimmed, blank where the line has fewer.
-QStringList commaEntryColumns(const QString& line, int count);
+// The first `count` columns of a line, trimmed, blank where the line has fewer. A column whose first
+// character after blanks is a double quote is quoted: up to the closing quote a comma is part of the
+// value and a doubled quote is one quote; the quotes are not part of it. A quote anywhere else is an
+// ordinary character. A quote still open at the line's end sets `openQuote`: the columns from the one
+// it opens read as blank.
+QStringList commaEntryColumns(const QString& line, int count, bool* openQuote = nullptr);
 
 // The file's lines: UTF-8 when the file is UTF-8 (with or without a byte-order mark, as spreadsheets
 // write it), else code page 1252; lines end with CR LF, LF or a lone CR. Nothing when the file

@@ -825,7 +825,9 @@ bool Reader::apply(Hy3Counts& counts)
         }
     }
     markCompleteResults(db, resultEvents);
-    notifier().placeImportedCodes(db, resultEvents);
+    // The heat-and-lane reader reads heats and lanes only: its codes are placed by no result of the
+    // file's, and keep place 0.
+    notifier().placeImportedCodes(db, m_heatLane ? QSet<int>() : resultEvents);
     t.commit();
     return true;
 }

@@ -111,13 +111,32 @@ void sdifKeepStoredPlacing(QVariantList& values)
     values[SeedCourse] = values[SeedTime] = values[FinalHeat] = values[FinalLane] = QVariant();
 }
 
-SdifPlacing sdifPlacing(bool heatLaneMeet, bool diving, const QString& seedField, int finalHeat, int finalLane)
+SdifPlacing sdifPlacing(bool heatLaneMeet, bool diving, const QString& seedField, int finalHeat,
+                        int finalLane, bool prelimsEvent, int prelimHeat, int prelimLane)
 {
     if (!heatLaneMeet || diving)
         return SdifPlacing::Record;
-    if (seedField.contains(QLatin1Char('H')))
+    const bool seedForm = seedField.contains(QLatin1Char('H'));
+    if (prelimsEvent && seedForm)
+        return SdifPlacing::Prelims;
+    if (seedForm)
         return SdifPlacing::SeedForm;
-    return finalHeat > 0 && finalLane > 0 ? SdifPlacing::Record : SdifPlacing::Missing;
+    if (finalHeat > 0 && finalLane > 0)
+        return SdifPlacing::Record;
+    return prelimsEvent && prelimHeat > 0 && prelimLane > 0 ? SdifPlacing::Prelims : SdifPlacing::Missing;
+}
+
+void sdifPlaceWithoutFinal(QVariantList& values, bool existing, bool finalSwum)
+{
+    if (values.at(FinalHeat).toInt() > 0 && values.at(FinalLane).toInt() > 0)
+        return; // the record's own finals heat and lane, and its seed, as any record's
+    if (existing) {
+        values[SeedCourse] = values[SeedTime] = QVariant();
+        if (!finalSwum)
+            values[FinalHeat] = values[FinalLane] = QVariant();
+    } else if (!finalSwum) {
+        values[FinalHeat] = values[FinalLane] = 0;
+    }
 }
 
 void sdifNoteFinalsEvent(const QVariantList& values, QSet<int>& events)

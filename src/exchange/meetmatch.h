@@ -32,15 +32,26 @@ void sdifKeepScratchedRounds(Database& db, qint64 entry, QVariantList& values);
 // The values keep the stored entry's seed course, seed, finals heat and lane (all turn null).
 void sdifKeepStoredPlacing(QVariantList& values);
 
-// Where the finals heat and lane of a record come from in a meet entered by heat and lane (any other
+// Where the heats and lanes of a record come from in a meet entered by heat and lane (any other
 // meet, and a diving record, read the record as it stands).
 enum class SdifPlacing {
     Record,   // the record's own finals heat and lane (entered by time, or both above 0)
     SeedForm, // the seed field's heat-and-lane form ("H"): seed NT
-    Missing,  // neither: an existing entry keeps its own, a new one goes to heat 1 lane 1
+    // An event of a prelims/finals format (`prelimsEvent`) whose record gives its prelims heat and
+    // lane (both above 0, or the seed field's "H" form) and no finals heat and lane: the prelims are
+    // where the entered heat and lane live; see sdifPlaceWithoutFinal.
+    Prelims,
+    Missing, // none: an existing entry keeps its own, a new one goes to heat 1 lane 1
 };
 SdifPlacing sdifPlacing(bool heatLaneMeet, bool diving, const QString& seedField, int finalHeat,
-                        int finalLane);
+                        int finalLane, bool prelimsEvent = false, int prelimHeat = 0, int prelimLane = 0);
+// The values of a record that gives no finals heat and lane of its own while it is placed all the
+// same: by its prelims heat and lane (SdifPlacing::Prelims), or by the line-up of a final swum where
+// the file was written (`finalSwum`, its finals heat and lane as they stand, 0 included). An
+// existing entry keeps its stored seed and seed course, and its finals heat and lane unless the
+// final's line-up gives them; a new one takes the record's seed, and finals heat and lane 0 unless
+// the line-up gives them.
+void sdifPlaceWithoutFinal(QVariantList& values, bool existing, bool finalSwum);
 // The one "Incorrect Meet Setup" question of a reading for the entries new to the meet that come
 // without a heat and lane: asked at the first of them, its answer holds for the rest.
 class SdifHeatLaneQuestion

@@ -14,6 +14,7 @@
 #include "platform/val.h"
 #include "store/busyretry.h"
 #include "store/completeres.h"
+#include "store/enteredheatlane.h"
 #include "store/eventlists.h"
 #include "store/eventranges.h"
 #include "store/meetstate.h"
@@ -277,6 +278,7 @@ struct Plan {
     QHash<int, Decision> individual;
     std::vector<NotImportedRow> failed;
     QSet<int> finalsSwum; // prelims/finals events whose final the file's computer swam
+    QSet<int> prelimsEvents; // the meet's prelims/finals events
     bool stopped = false;
 };
 
@@ -294,6 +296,8 @@ Plan planImport(const MergeFileContents& file, const MeetEvents& ev)
 {
     Plan plan;
     const bool heatLane = meetState().HeatLaneEntry != 0;
+    if (heatLane)
+        plan.prelimsEvents = prelimsFinalsEvents(meetDatabase());
     bool checked = false;
     QSet<int> finals; // events with a finals result in the file
     for (const MergeBlock& b : file.blocks) {
@@ -320,8 +324,9 @@ Plan planImport(const MergeFileContents& file, const MeetEvents& ev)
             const int prelimLane = num(l, 127, 2);
             if (!col(l, 116, 8).trimmed().isEmpty())
                 finals.insert(number);
-            d.placing = sdifPlacing(heatLane, diving, seed, num(l, 129, 2), num(l, 131, 2));
-            if (d.placing == SdifPlacing::SeedForm) {
+            d.placing = sdifPlacing(heatLane, diving, seed, num(l, 129, 2), num(l, 131, 2),
+                                    plan.prelimsEvents.contains(number), prelimHeat, prelimLane);
+            if (seed.contains(QLatin1Char('H')) && d.placing != SdifPlacing::Record) {
                 d.heat = num(l, 91, 3);
                 d.lane = num(l, 95, 2);
             }
@@ -421,6 +426,14 @@ private:
     // stand over a blank final; false when the director stopped the merge.
     bool placeEntry(QVariantList& values, SdifPlacing placing, int heat, int lane, bool existing,
                     bool& finalPosition);
+    // Whether the record's seed field is read as a seed: a record placed by its own heats and lanes,
+    // or by the line-up of its event's final swum where the file was written (sdifPlaceWithoutFinal
+    // keeps an existing entry's seed all the same).
+    bool seedOfRecord(SdifPlacing placing, int event) const
+    {
+        return placing == SdifPlacing::Record || placing == SdifPlacing::Prelims ||
+               (placing == SdifPlacing::Missing && m_plan.finalsSwum.contains(event));
+    }
     // Split slots of one G0 line: blank slots between splits keep their numbers; a stored split
     // is replaced only by a new one of the same number and round. Numbers run on per round.
     void storeSplits(const MergeLine& g0, int event, qint64 athlete, QHash<QString, int>& counters);
@@ -607,7 +620,7 @@ qint64 Importer::writeEntry(qint64 existing, const QVariantList& values, const Q
 bool Importer::placeEntry(QVariantList& values, SdifPlacing placing, int heat, int lane, bool existing,
                           bool& finalPosition)
 {
-    enum { FinalHeat = 6, FinalLane = 7, Event = 8 };
+    enum { PrelimHeat = 4, PrelimLane = 5, FinalHeat = 6, FinalLane = 7, Event = 8 };
     finalPosition = m_plan.finalsSwum.contains(values.at(Event).toInt());
     switch (placing) {
     case SdifPlacing::Record:
@@ -617,11 +630,21 @@ bool Importer::placeEntry(QVariantList& values, SdifPlacing placing, int heat, i
         values[FinalLane] = lane;
         finalPosition = true;
         return true;
+    case SdifPlacing::Prelims:
+        if (heat > 0 && lane > 0) {
+            values[PrelimHeat] = heat; // the seed field's form
+            values[PrelimLane] = lane;
+        }
+        sdifPlaceWithoutFinal(values, existing, finalPosition);
+        return true;
     case SdifPlacing::Missing:
         break;
     }
-    if (finalPosition)
-        return true; // the final's heat and lane as they stand, 0 for a swimmer not in it
+    if (finalPosition) {
+        // The final's heat and lane as they stand, 0 for a swimmer not in it.
+        sdifPlaceWithoutFinal(values, existing, true);
+        return true;
+    }
     if (existing) {
         sdifKeepStoredPlacing(values);
         return true;
@@ -727,7 +750,7 @@ void Importer::individuals(const MergeBlock& b, qint64 team)
         const bool divingRecord = col(l, 72, 1) == QLatin1String("H");
         const bool diving = m_ev.diving(event);
         QString seed;
-        if (d.placing != SdifPlacing::Record) {
+        if (!seedOfRecord(d.placing, event)) {
             seed = S("NT"); // placed by heat and lane, or kept
         } else if (col(l, 89, 8).contains(QLatin1Char('.'))) {
             seed = normaliseMergeTime(col(l, 89, 8), divingRecord);
@@ -870,9 +893,11 @@ void Importer::relayHead(const MergeLine& l, const MergeBlock& b, qint64 team, S
         stored.relayTeam = addSdifRelayTeam(m_db, stored, relay.letter, b.team.name, team, --m_athleteId);
     const bool divingRecord = col(l, 26, 1) == QLatin1String("H");
     const bool diving = m_ev.diving(event);
-    const SdifPlacing placing = sdifPlacing(heatLane, divingRecord, col(l, 46, 8), num(l, 86, 2), num(l, 88, 2));
+    const SdifPlacing placing =
+        sdifPlacing(heatLane, divingRecord, col(l, 46, 8), num(l, 86, 2), num(l, 88, 2),
+                    m_plan.prelimsEvents.contains(event), num(l, 82, 2), num(l, 84, 2));
     QString seed = S("NT");
-    if (placing == SdifPlacing::Record && col(l, 46, 8).contains(QLatin1Char('.'))) {
+    if (seedOfRecord(placing, event) && col(l, 46, 8).contains(QLatin1Char('.'))) {
         seed = normaliseMergeTime(col(l, 46, 8), divingRecord);
         if (seed == QLatin1String("  :00.00"))
             seed = S("NT"); // a zero seed is no time, as for individuals
@@ -883,7 +908,9 @@ void Importer::relayHead(const MergeLine& l, const MergeBlock& b, qint64 team, S
                         num(l, 82, 2), num(l, 84, 2), num(l, 86, 2), num(l, 88, 2), event, num(l, 93, 3),
                         num(l, 90, 3), stored.relayTeam, S("R"), --m_entryId};
     bool finalPosition = false;
-    if (!placeEntry(values, placing, num(l, 48, 3), num(l, 52, 2), stored.entry != 0, finalPosition)) {
+    const bool seedForm = col(l, 46, 8).contains(QLatin1Char('H'));
+    if (!placeEntry(values, placing, seedForm ? num(l, 48, 3) : 0, seedForm ? num(l, 52, 2) : 0,
+                    stored.entry != 0, finalPosition)) {
         relay.merged = false;
         return;
     }

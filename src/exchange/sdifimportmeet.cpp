@@ -8,14 +8,15 @@
 #include "exchange/merge.h"
 #include "exchange/mergefile.h"
 #include "exchange/notimported.h"
-#include "exchange/sdifmatch.h"
 #include "exchange/sdifimport.h"
+#include "exchange/sdifmatch.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/savefailure.h"
 #include "platform/val.h"
 #include "store/busyretry.h"
 #include "store/completeres.h"
+#include "store/enteredheatlane.h"
 #include "store/meetstate.h"
 #include "store/notifier.h"
 #include "store/syncids.h"
@@ -250,17 +251,32 @@ private:
     // sdifPlacing of meet entries (option 1). "Make Meet Time a Seed Time" keeps its own way in a meet
     // entered by heat and lane (SeedForm: the seed field's form, else the prelim heat and lane, else
     // heat 1 lane 1 after the question).
-    SdifPlacing recordPlacing(bool byHeatLane, const QString& seedField, int finalHeat, int finalLane) const
+    SdifPlacing recordPlacing(bool byHeatLane, const QString& seedField, int finalHeat, int finalLane,
+                              int event, int prelimHeat, int prelimLane) const
     {
         if (m_s.option != 1 && byHeatLane)
             return SdifPlacing::SeedForm;
-        return sdifPlacing(byHeatLane, false, seedField, finalHeat, finalLane);
+        return sdifPlacing(byHeatLane, false, seedField, finalHeat, finalLane,
+                           m_prelimsEvents.contains(event), prelimHeat, prelimLane);
+    }
+    // Whether the record's seed field is read as a seed in a meet entered by heat and lane: a record
+    // placed by its prelims heat and lane, or by the line-up of a final swum where the file was
+    // written (sdifPlaceWithoutFinal keeps an existing entry's seed all the same).
+    bool seedOfRecord(SdifPlacing placing, int event) const
+    {
+        return placing == SdifPlacing::Prelims ||
+               (placing == SdifPlacing::Missing && finalsSwumThere.contains(event));
     }
     // In a meet entered by heat and lane (`byHeatLane`: not a diving record) the finals heat and lane
     // of the values as the record places them (sdifPlacing), and whether they stand over a blank
     // final; false when the director stopped the import.
     bool placeEntry(QVariantList& values, const SdifRecord& r, const EntryColumns& c, SdifPlacing placing,
                     bool byHeatLane, bool existing, bool& finalPosition);
+    // The prelims heat and lane of a record placed by them (SdifPlacing::Prelims): the seed field's
+    // "H" form (the field from column `seed`), else the record's prelims heat and lane, read whether
+    // or not the round was swum.
+    static void placePrelims(QVariantList& values, const SdifRecord& r, int seed, int prelimHeat,
+                             int prelimLane);
     // A swimmer of the current team by name: one of `dobSex` born on `dob` (when valid), else one of
     // `sex` of `age` (any age when `age` is no age, sdifLookupAge); 0 when none. `another` is set when
     // the file's birth date and registration tell the swimmer from every athlete of that name and
@@ -295,6 +311,7 @@ private:
     QHash<QPair<qint64, int>, qint64> m_entries;
     QSet<QPair<qint64, int>> m_withSplits;       // (athlete, event) with stored splits
     QSet<int> m_resultEvents;                    // events the import wrote a result into
+    QSet<int> m_prelimsEvents;                   // by heat and lane: the prelims/finals events
     QString m_lastMatched;
     qint64 m_lastMatchedId = 0; // two teams may share the name's 20 characters
     qint64 m_teamId = 0;
@@ -328,6 +345,8 @@ void MeetImport::load()
     for (; !teams.eof(); teams.moveNext())
         m_teams.add(teams.field(0).toLongLong(), teams.field(1).toString(),
                     upperTrim(teams.field(2).toString()) + upperTrim(teams.field(3).toString()));
+    if (meetState().HeatLaneEntry != 0)
+        m_prelimsEvents = prelimsFinalsEvents(db);
     Recordset deleted = db.openRecordset(QStringLiteral("SELECT NAMEE FROM deletedteams"));
     for (; !deleted.eof(); deleted.moveNext())
         m_deleted.insert(upperTrim(deleted.field(0).toString()));
@@ -524,8 +543,12 @@ bool MeetImport::placeEntry(QVariantList& values, const SdifRecord& r, const Ent
     // Entered by heat and lane, the record's finals heat and lane are the entry's, swum or not.
     values[FinalHeat] = num(r, c.finalHeat, c.finalHeat + 1);
     values[FinalLane] = num(r, c.finalLane, c.finalLane + 1);
-    if (placing == SdifPlacing::Record || finalPosition)
+    if (placing == SdifPlacing::Record)
         return true;
+    if (placing == SdifPlacing::Prelims || finalPosition) {
+        sdifPlaceWithoutFinal(values, existing, finalPosition);
+        return true;
+    }
     if (existing) {
         sdifKeepStoredPlacing(values);
         return true;
@@ -536,6 +559,15 @@ bool MeetImport::placeEntry(QVariantList& values, const SdifRecord& r, const Ent
     });
     heatOneLaneOne += m_stopped ? 0 : 1;
     return !m_stopped;
+}
+
+void MeetImport::placePrelims(QVariantList& values, const SdifRecord& r, int seed, int prelimHeat,
+                              int prelimLane)
+{
+    enum { PrelimHeat = 4, PrelimLane = 5 };
+    const bool seedForm = r.field(seed, seed + 7).contains(QLatin1Char('H'));
+    values[PrelimHeat] = seedForm ? num(r, seed + 2, seed + 4) : prelimHeat;
+    values[PrelimLane] = seedForm ? num(r, seed + 6, seed + 7) : prelimLane;
 }
 
 qint64 MeetImport::findSwimmer(const QString& first, const QString& last, const QDate& dob, const QString& dobSex,
@@ -778,8 +810,9 @@ bool MeetImport::individuals(const SdifTeamBlock& b)
         QString seed;
         bool override = false;
         int heat = 0, lane = 0;
-        const SdifPlacing placing = recordPlacing(heatLane && !diving, seedField, num(r, 129, 130), num(r, 131, 132));
-        if (!heatLane || diving || placing == SdifPlacing::Record) {
+        const SdifPlacing placing = recordPlacing(heatLane && !diving, seedField, num(r, 129, 130),
+                                                  num(r, 131, 132), event, prelimHeatField, prelimLaneField);
+        if (!heatLane || diving || placing == SdifPlacing::Record || seedOfRecord(placing, event)) {
             if (!m_setupChecked && (!heatLane || diving)) {
                 m_setupChecked = true;
                 if (!heatLane && holds(seedField, "NT") && prelimHeatField > 0 && prelimLaneField > 0 &&
@@ -814,6 +847,8 @@ bool MeetImport::individuals(const SdifTeamBlock& b)
             }
         }
         QVariantList values = entryValues(r, IndividualEntry, event, diving, {seed, override, heat, lane});
+        if (placing == SdifPlacing::Prelims)
+            placePrelims(values, r, 89, prelimHeatField, prelimLaneField);
         values << athlete << S("I") << --m_entryDbid;
         bool finalPosition = false;
         if (!placeEntry(values, r, IndividualEntry, placing, heatLane && !diving, m_entries.contains({athlete, event}),
@@ -939,8 +974,9 @@ void MeetImport::relayHead(const SdifRecord& r, SdifBlockRelays& block, RelaySta
     QString seed = S("NT");
     bool override = false;
     int heat = 0, lane = 0;
-    const SdifPlacing placing = recordPlacing(heatLane && !diving, seedField, num(r, 86, 87), num(r, 88, 89));
-    if (heatLane && !diving && placing != SdifPlacing::Record) {
+    const SdifPlacing placing = recordPlacing(heatLane && !diving, seedField, num(r, 86, 87), num(r, 88, 89),
+                                              event, num(r, 82, 83), num(r, 84, 85));
+    if (heatLane && !diving && placing != SdifPlacing::Record && !seedOfRecord(placing, event)) {
         override = true;
         if (seedField.contains(QLatin1Char('H'))) {
             heat = num(r, 48, 50);
@@ -962,6 +998,8 @@ void MeetImport::relayHead(const SdifRecord& r, SdifBlockRelays& block, RelaySta
     // The places of a relay's rounds are read as an individual's: a relay result placed 0 would count
     // in no team score.
     QVariantList values = entryValues(r, RelayEntry, event, diving, {seed, override, heat, lane});
+    if (placing == SdifPlacing::Prelims)
+        placePrelims(values, r, 46, num(r, 82, 83), num(r, 84, 85));
     values << relay.team << S("R") << --m_entryDbid;
     bool finalPosition = false;
     if (!placeEntry(values, r, RelayEntry, placing, heatLane && !diving, relay.stored.entry != 0, finalPosition))

@@ -194,20 +194,33 @@ bool importMessages()
         MsgBox(S(messagesmsg::FileNotRead).arg(path), vb::Critical);
         return false;
     }
-    return written([&] {
+    int notStored = 0;
+    const bool done = written([&] {
         Database& db = meetDatabase();
         Transaction t(db);
+        notStored = 0;
         for (int i = 1; i < read->size(); ++i) {
-            const QStringList f = read->at(i).split(QLatin1Char('\t'));
-            if (f.size() < 4)
+            if (read->at(i).trimmed().isEmpty())
                 continue;
+            QStringList f = read->at(i).split(QLatin1Char('\t'));
+            // A spreadsheet drops trailing empty cells: a missing message is an empty one.
+            if (f.size() < 2) {
+                ++notStored;
+                continue;
+            }
+            while (f.size() < 4)
+                f << QStringLiteral("");
             const int L = messagesmsg::MessageLength;
-            db.execute(QStringLiteral("UPDATE messages SET message1 = ?, message2 = ?, message3 = ? WHERE rowid = "
-                                      "(SELECT rowid FROM messages WHERE event = ? ORDER BY rowid LIMIT 1)"),
-                       {f.at(1).left(L), f.at(2).left(L), f.at(3).left(L), ValInt(f.at(0))});
+            if (db.execute(QStringLiteral("UPDATE messages SET message1 = ?, message2 = ?, message3 = ? WHERE rowid = "
+                                          "(SELECT rowid FROM messages WHERE event = ? ORDER BY rowid LIMIT 1)"),
+                           {f.at(1).left(L), f.at(2).left(L), f.at(3).left(L), ValInt(f.at(0))}) == 0)
+                ++notStored;
         }
         t.commit();
     });
+    if (done && notStored > 0)
+        MsgBox(S(messagesmsg::NotImported).arg(notStored), vb::Information, S(messagesmsg::ReminderTitle));
+    return done;
 }
 
 bool printMessages(const QStringList& lines)

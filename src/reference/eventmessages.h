@@ -29,6 +29,7 @@ inline constexpr const char* NotSaved = "The event messages";
 inline constexpr const char* FileNotWritten =
     "The file %1 could not be written: the disk may be full, or the folder read-only.";
 inline constexpr const char* FileNotRead = "The file %1 could not be read.";
+inline constexpr const char* NotImported = "%1 line(s) of the file were not imported.";
 inline constexpr const char* Template = "zarnmessages";
 inline constexpr int MessageLength = 35;
 } // namespace messagesmsg

@@ -441,6 +441,13 @@ bool importRecordSet(RecordsScreen& s, int setCount)
     QList<FileLine> lines;
     for (const QString& l : *read)
         lines << FileLine{l.split(QLatin1Char('\t'))};
+    // Leading empty or blank lines are passed over: the first line that holds text names the set.
+    while (!lines.isEmpty() && lines.first().blank())
+        lines.removeFirst();
+    if (lines.isEmpty() || lines.first().field(1).trimmed().isEmpty()) {
+        MsgBox(S(recordsmsg::NoRecordName), vb::Critical, S(recordsmsg::ReminderTitle));
+        return false;
+    }
     // A set of one event is one line (as the export writes it): only the first line is shown.
     if (std::none_of(lines.cbegin(), lines.cend(), [](const FileLine& l) { return l.complete(); })) {
         MsgBox(S(recordsmsg::NothingToImport).arg(path), vb::Information, S(recordsmsg::ReminderTitle));

@@ -33,6 +33,8 @@ inline constexpr const char* NameInUse = "There is already a set of records unde
 inline constexpr const char* Imported = " %1  Records have been imported. Check them carefully and edit as needed.";
 inline constexpr const char* LinesTooShort = "%1 line(s) of the file were not imported: too few fields.";
 inline constexpr const char* NothingToImport = "The file %1 holds no record: there is nothing to import.";
+inline constexpr const char* NoRecordName =
+    "The first line of the file holds no Record Name. Nothing has been imported.";
 inline constexpr const char* NoRecords = "No Records entered yet";
 inline constexpr const char* BadMonth = "Please enter correct Month.";
 inline constexpr const char* BadDay = "Please enter correct Day.";

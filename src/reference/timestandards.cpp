@@ -99,7 +99,8 @@ std::unique_ptr<GridSource> SetGrid(StandardsGrid& g)
     Database& report = reportDatabase();
     g.StandardNames = QStringList(1);
     Recordset names = meet.openRecordset(
-        QStringLiteral("SELECT DISTINCT name FROM cuts WHERE TRIM(COALESCE(name, '')) <> '' ORDER BY name"));
+        QStringLiteral("SELECT DISTINCT name FROM cuts WHERE TRIM(COALESCE(name, '')) <> '' "
+                       "ORDER BY name COLLATE NOCASE, name"));
     for (; !names.eof(); names.moveNext())
         g.StandardNames << textOf(names.field(0));
     g.StandardCount = int(g.StandardNames.size()) - 1;
@@ -246,7 +247,8 @@ bool printStandards()
         QList<PrintRow> rows;
         QHash<int, QString> titles;
         Recordset rs =
-            meet.openRecordset(QStringLiteral("SELECT event, Sub, CUT, name FROM cuts ORDER BY event, Sub, name"));
+            meet.openRecordset(QStringLiteral("SELECT event, Sub, CUT, name FROM cuts "
+                                              "ORDER BY event, Sub, name COLLATE NOCASE, name"));
         const bool none = rs.eof();
         for (; !rs.eof(); rs.moveNext()) {
             const int event = rs.field(0).toInt();

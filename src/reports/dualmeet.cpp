@@ -11,6 +11,7 @@
 #include "scoring/scoringrun.h"
 #include "store/currentevent.h"
 #include "store/eventlists.h"
+#include "store/eventranges.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/timetext.h"
@@ -60,20 +61,20 @@ DualPlaces dualPlaces(const QVector<DualSwim>& swims, const DualRules& rules)
         }
     };
     for (const DualSwim& s : swims) {
-        if (!s.exhibition) {
+        if (!s.passedOver()) {
             ++c;
             out.number[c] = c;
         }
-        const bool ties = !s.exhibition && s.finalTime == previous && realTimeForTie(s.finalTime);
+        const bool ties = !s.passedOver() && s.finalTime == previous && realTimeForTie(s.finalTime);
         if (ties) {
             ++t;
-        } else if (!s.exhibition) {
+        } else if (!s.passedOver()) {
             if (t >= 2)
                 closeTie(c - t, c - 1);
             out.points[c] = pointsAt(table, c);
             t = 1;
         }
-        if (!s.exhibition)
+        if (!s.passedOver())
             previous = s.finalTime;
     }
     if (t >= 2)
@@ -131,15 +132,17 @@ DualRows dualRows(const QVector<DualSwim>& swims, const DualRules& rules, const 
             if (DualRow* row = rowAt(team, r[team]))
                 row->name = name.left(20);
         }
-        // b. Time and place. An exhibition swim takes no place, so it does not move the display
-        // position on: the swims after it keep their own places and points.
-        if (!sw.exhibition)
+        // b. Time and place. An exhibition or unplaced swim takes no place, so it does not move the
+        // display position on: the swims after it keep their own places and points.
+        if (!sw.passedOver())
             ++p;
         ++s[team];
         const double timeValue = Val(sw.finalTime);
         QString place;
         if (sw.exhibition)
             place = QStringLiteral("EX");
+        else if (sw.unplaced)
+            place.clear();
         else {
             place = rules.storedResults ? sw.storedPlace
                                         : QString::number(p < places.number.size() ? places.number[p] : 0);
@@ -152,15 +155,16 @@ DualRows dualRows(const QVector<DualSwim>& swims, const DualRules& rules, const 
         QString points;
         const bool overIndiv = rules.individual && r[team] > rules.indivLimit;
         const bool overRelay = rules.relay && s[team] > rules.relayLimit;
-        const bool scores = !sw.exhibition && ((rules.individual && !overIndiv) || (rules.relay && !overRelay));
+        const bool scores =
+            !sw.passedOver() && ((rules.individual && !overIndiv) || (rules.relay && !overRelay));
         if (scores) {
             const int at = p - k;
             const float v = at >= 0 && at < places.points.size() ? places.points[at] : 0.0F;
             points = specialtext::oneDecimal(v, 1);
-        } else if ((overIndiv || overRelay) && !sw.exhibition) {
+        } else if ((overIndiv || overRelay) && !sw.passedOver()) {
             ++k;
         }
-        if (rules.storedResults)
+        if (rules.storedResults && !sw.unplaced)
             points = sw.storedPoints;
         if (Val(points) == 0 || timeValue > 9999)
             points.clear();
@@ -299,14 +303,17 @@ DualRules eventRules(Database& db, const CurrentEvent& cur, const SheetSettings&
     return rules;
 }
 
-// Whether a swim of either team that counts has no final time yet.
-bool resultsMissing(Database& db, qint16 event, const QVariant& t1, const QVariant& t2)
+// Whether a swim of either team that counts has no final time yet: a time that reads 0 or is blank
+// (the save writes a blank); in a two-round event only a swim seeded into a final heat counts.
+bool resultsMissing(Database& db, qint16 event, const QVariant& t1, const QVariant& t2, bool twoRounds)
 {
-    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM entries INNER JOIN athletes ON athletes.ID = "
-                                    "entries.ATHLETEID WHERE entries.EVENT = ? AND athletes.CLUB IN (?, ?) "
-                                    "AND ifnull(entries.scr, 0) <> -1 AND ifnull(entries.Bonus, 0) <> -1 "
-                                    "AND entries.FINALTIME IS NULL"),
-                     {event, t1, t2})
+    return db.scalar(
+                 QStringLiteral("SELECT COUNT(*) FROM entries INNER JOIN athletes ON athletes.ID = "
+                                "entries.ATHLETEID WHERE entries.EVENT = ? AND athletes.CLUB IN (?, ?) "
+                                "AND ifnull(entries.scr, 0) <> -1 AND ifnull(entries.Bonus, 0) <> -1 "
+                                "AND val(ifnull(entries.FINALTIME, '')) = 0") +
+                     (twoRounds ? QStringLiteral(" AND val(ifnull(entries.FINALHEAT, '')) > 0") : QString()),
+                 {event, t1, t2})
                .toInt() > 0;
 }
 
@@ -339,12 +346,16 @@ QVector<DualSwim> swimList(Database& db, Statement& legs, qint16 event, const QV
         chosen.append(s);
     };
     for (Recordset rs = db.openRecordset(
-             QStringLiteral("SELECT entries.EXHIBITION, athletes.LAST, athletes.FIRST, entries.FINALTIME, "
-                            "entries.FINALPLACE, entries.FINALPOINTS, athletes.CLUB, entries.FINALHEAT "
-                            "FROM entries INNER JOIN athletes ON athletes.ID = entries.ATHLETEID "
-                            "WHERE entries.EVENT = ? AND athletes.CLUB IN (?, ?) AND ifnull(entries.scr, 0) "
-                            "<> -1 AND ifnull(entries.Bonus, 0) <> -1 AND val(entries.FINALTIME) > 0 "
-                            "ORDER BY ifnull(entries.FINALPLACE, 0), entries.rowid"),
+             QStringLiteral(
+                 "SELECT entries.EXHIBITION, athletes.LAST, athletes.FIRST, entries.FINALTIME, "
+                 "entries.FINALPLACE, entries.FINALPOINTS, athletes.CLUB, entries.FINALHEAT, "
+                 "entries.MULTI, athletes.SEX "
+                 "FROM entries INNER JOIN athletes ON athletes.ID = entries.ATHLETEID "
+                 "WHERE entries.EVENT = ? AND athletes.CLUB IN (?, ?) AND ifnull(entries.scr, 0) "
+                 "<> -1 AND ifnull(entries.Bonus, 0) <> -1 AND val(entries.FINALTIME) > 0 "
+                 // A swim stored at place 0 is listed after the placed ones.
+                 "ORDER BY val(ifnull(entries.FINALPLACE, '')) <= 0, ifnull(entries.FINALPLACE, 0), "
+                 "entries.rowid"),
              {event, t1, t2});
          !rs.eof(); rs.moveNext()) {
         DualSwim s;
@@ -355,6 +366,9 @@ QVector<DualSwim> swimList(Database& db, Statement& legs, qint16 event, const QV
         s.first = rs.field(2).toString();
         s.finalTime = rs.field(3).toString();
         s.storedPlace = rs.field(4).toString();
+        s.unplaced = !s.exhibition && Val(s.storedPlace) <= 0;
+        s.multi = ValInt(rs.field(8).toString());
+        s.sex = rs.field(9).toString().trimmed().toUpper();
         s.storedPoints = rs.field(5).toString();
         s.team = rs.field(6).toInt() == teams[0].id ? 1 : 2;
         if (heat > 0 && rs.field(7).toInt() != heat) {
@@ -369,15 +383,96 @@ QVector<DualSwim> swimList(Database& db, Statement& legs, qint16 event, const QV
     return chosen;
 }
 
-// Whether only one of the two teams has a swim that counts in the event.
-bool oneTeamOnly(Database& db, qint16 event, const QVariant& t1, const QVariant& t2)
+// A group of an event's swims that the save places apart: a sub group of a multi-age event, a sex
+// of a mixed timed final. An event placed as one group has one group that takes every swim.
+struct DualGroup {
+    bool whole = true;
+    int multi = 0;
+    QString sex; // empty: either
+    QString label;
+    bool holds(const DualSwim& s) const
+    {
+        return whole || (s.multi == multi && (sex.isEmpty() || s.sex == sex));
+    }
+};
+
+// The age label of a sub group, as Meet Results prints it.
+QString subGroupLabel(int low, int high)
 {
-    return db.scalar(QStringLiteral("SELECT COUNT(DISTINCT athletes.CLUB) FROM entries INNER JOIN athletes "
-                                    "ON athletes.ID = entries.ATHLETEID WHERE entries.EVENT = ? AND "
-                                    "athletes.CLUB IN (?, ?) AND ifnull(entries.scr, 0) <> -1 AND "
-                                    "ifnull(entries.Bonus, 0) <> -1 AND ifnull(entries.EXHIBITION, 0) <> -1"),
-                     {event, t1, t2})
-               .toInt() == 1;
+    if (low > 0 && high == 109)
+        return QString::number(low) + QStringLiteral("&OV");
+    if (low > 0 && high > 0)
+        return QString::number(low) + QLatin1Char('-') + QString::number(high);
+    if (low == 0 && high > 0)
+        return QString::number(high) + QStringLiteral("&UN");
+    return QString();
+}
+
+// The groups of the event that hold swims, in the order Meet Results prints them: by sub group, and
+// in a mixed timed final the girls, the mixed relay teams, then the boys.
+QVector<DualGroup> dualGroups(qint16 event, const CurrentEvent& cur, const QVector<DualSwim>& swims)
+{
+    const bool multiAge = cur.CurMultiAge != 0;
+    const bool bySex = cur.CurEventSex == QLatin1String("X") && !isPrelimFinalFormat(cur.CurEventFormat);
+    if (!multiAge && !bySex)
+        return {DualGroup{}};
+    QVector<qint16> low, high;
+    qint16 count = 0;
+    if (multiAge) {
+        qint16 n = event;
+        GetSubAgeGroups(low, high, n, count);
+    }
+    const auto sexRank = [](const QString& sex) {
+        return sex == QLatin1String("F")   ? 0
+               : sex == QLatin1String("X") ? 1
+               : sex == QLatin1String("M") ? 2
+                                           : 3;
+    };
+    QVector<DualGroup> groups;
+    for (const DualSwim& s : swims) {
+        DualGroup g;
+        g.whole = false;
+        g.multi = multiAge ? s.multi : 0;
+        g.sex = bySex ? s.sex : QString();
+        const auto same = [&](const DualGroup& o) { return o.multi == g.multi && o.sex == g.sex; };
+        if (std::any_of(groups.cbegin(), groups.cend(), same))
+            continue;
+        QStringList label;
+        if (multiAge)
+            label << subGroupLabel(low.value(g.multi), high.value(g.multi));
+        if (g.sex == QLatin1String("F"))
+            label << QStringLiteral("GIRLS");
+        else if (g.sex == QLatin1String("M"))
+            label << QStringLiteral("BOYS");
+        label.removeAll(QString());
+        g.label = label.join(QLatin1Char(' '));
+        groups.append(g);
+    }
+    std::stable_sort(groups.begin(), groups.end(), [&](const DualGroup& a, const DualGroup& b) {
+        return std::make_pair(a.multi, sexRank(a.sex)) < std::make_pair(b.multi, sexRank(b.sex));
+    });
+    if (groups.isEmpty())
+        groups.append(DualGroup{});
+    return groups;
+}
+
+// Whether only one of the two teams has a swim that counts in the event's group.
+bool oneTeamOnly(Database& db, qint16 event, const QVariant& t1, const QVariant& t2, const DualGroup& group)
+{
+    QString sql = QStringLiteral("SELECT COUNT(DISTINCT athletes.CLUB) FROM entries INNER JOIN athletes "
+                                 "ON athletes.ID = entries.ATHLETEID WHERE entries.EVENT = ? AND "
+                                 "athletes.CLUB IN (?, ?) AND ifnull(entries.scr, 0) <> -1 AND "
+                                 "ifnull(entries.Bonus, 0) <> -1 AND ifnull(entries.EXHIBITION, 0) <> -1");
+    QVariantList values{event, t1, t2};
+    if (!group.whole) {
+        sql += QStringLiteral(" AND val(ifnull(entries.MULTI, '')) = ?");
+        values << group.multi;
+        if (!group.sex.isEmpty()) {
+            sql += QStringLiteral(" AND upper(trim(ifnull(athletes.SEX, ''))) = ?");
+            values << group.sex;
+        }
+    }
+    return db.scalar(sql, values).toInt() == 1;
 }
 
 // The fields of one team's rows: names, times, places and points.
@@ -401,8 +496,8 @@ void setTeamCells(ScratchRows& rows, int t, const DualRow (&team)[24], bool divi
     rows.set(t == 0 ? QStringLiteral("PT1") : QStringLiteral("PT2"), pt);
 }
 
-// The event heading, the team names and the points lines of an event's row.
-void setEventTexts(ScratchRows& rows, qint16 event, const QVector<DualTeam>& teams,
+// The event heading (with the group's label), the team names and the points lines of an event's row.
+void setEventTexts(ScratchRows& rows, qint16 event, const QString& groupLabel, const QVector<DualTeam>& teams,
                    const SheetSettings& settings)
 {
     QString text, line;
@@ -410,8 +505,10 @@ void setEventTexts(ScratchRows& rows, qint16 event, const QVector<DualTeam>& tea
     GetEventName(event, true, text, found, line);
     // The whole column text after the number: cut to its first ten columns, as the sheet once
     // was, the heading lost the age group ("#1 GIRLS  12").
-    rows.set(QStringLiteral("record6"),
-             (QLatin1Char('#') + QString::number(event) + QLatin1Char(' ') + line.trimmed()).left(80));
+    QString heading = QLatin1Char('#') + QString::number(event) + QLatin1Char(' ') + line.trimmed();
+    if (!groupLabel.isEmpty())
+        heading += QStringLiteral("  ") + groupLabel;
+    rows.set(QStringLiteral("record6"), heading.left(80));
     rows.set(QStringLiteral("evnum"), QString::number(event).left(6));
     rows.set(QStringLiteral("message1"), teams[0].name.left(35));
     rows.set(QStringLiteral("message2"), teams[1].name.left(35));
@@ -450,23 +547,29 @@ bool writeEvent(Database& db, ScratchRows& rows, Statement& legs, qint16 event,
     const CurrentEvent cur = currentEvent();
     DualRules rules = eventRules(db, cur, settings, options);
     const QVariant t1 = teams[0].id, t2 = teams[1].id;
-    if (resultsMissing(db, event, t1, t2))
+    if (resultsMissing(db, event, t1, t2, isPrelimFinalFormat(cur.CurEventFormat)))
         return false;
     const int heat = scoredHeat(db, event, settings);
-    const QVector<DualSwim> chosen =
-        swimList(db, legs, event, teams, cur.CurDiving ? 0 : heat, rules, options);
-    if (settings.firstOnlyRule)
-        rules.firstOnly = oneTeamOnly(db, event, t1, t2);
-    const DualPlaces places = dualPlaces(chosen, rules);
-    const DualRows laid = dualRows(chosen, rules, places);
+    const QVector<DualSwim> all = swimList(db, legs, event, teams, cur.CurDiving ? 0 : heat, rules, options);
+    // Each group is scored as an event of its own, on a row of its own.
+    for (const DualGroup& group : dualGroups(event, cur, all)) {
+        QVector<DualSwim> chosen;
+        for (const DualSwim& s : all)
+            if (group.holds(s))
+                chosen.append(s);
+        if (settings.firstOnlyRule)
+            rules.firstOnly = oneTeamOnly(db, event, t1, t2, group);
+        const DualPlaces places = dualPlaces(chosen, rules);
+        const DualRows laid = dualRows(chosen, rules, places);
 
-    rows.clear();
-    setTeamCells(rows, 0, laid.team1, cur.CurDiving != 0);
-    setTeamCells(rows, 1, laid.team2, cur.CurDiving != 0);
-    setTeamScore(rows, 0, laid.team1, score);
-    setTeamScore(rows, 1, laid.team2, score);
-    setEventTexts(rows, event, teams, settings);
-    rows.write();
+        rows.clear();
+        setTeamCells(rows, 0, laid.team1, cur.CurDiving != 0);
+        setTeamCells(rows, 1, laid.team2, cur.CurDiving != 0);
+        setTeamScore(rows, 0, laid.team1, score);
+        setTeamScore(rows, 1, laid.team2, score);
+        setEventTexts(rows, event, group.label, teams, settings);
+        rows.write();
+    }
     return true;
 }
 

@@ -11,12 +11,17 @@
 struct DualSwim {
     int team = 1;            // 1 or 2
     bool exhibition = false;
+    bool unplaced = false;   // a timed swim stored at place 0 (an imported file's): no place, no points
+    int multi = 0;           // its sub group
+    QString sex;             // its athlete's sex
     QString last;
     QString first;           // for a relay row: its letter
     QString finalTime;       // the stored final time text
     QString storedPlace;     // the stored final place as text
     QString storedPoints;    // the stored final points
     QStringList relayLegs;   // last names of the relay's swimmers (asked for with "Indiv. Relay Names")
+    // Passed over by the places and points: an exhibition swim or an unplaced one.
+    bool passedOver() const { return exhibition || unplaced; }
 };
 
 // The event's rules.

@@ -13,6 +13,7 @@
 #include "reports/reportrows.h"
 #include "store/busyretry.h"
 #include "store/currentevent.h"
+#include "store/enteredheatlane.h"
 #include "store/eventlists.h"
 #include "store/eventranges.h"
 #include "store/meetstate.h"
@@ -190,10 +191,23 @@ bool PrintGrid(const EntryPrintChoices& c, const EntryGridProgress& progress)
         // Every entry and the first leg of every relay event, by athlete.
         QHash<qint32, QVector<GridEntry>> entries;
         {
+            // In a meet entered by heat and lane, the entered heat and lane (a prelims/finals event's
+            // prelims).
+            const QSet<int> prelimsEvents = ms.HeatLaneEntry != 0 ? prelimsFinalsEvents(db) : QSet<int>();
             Statement st = db.prepare(QStringLiteral(
-                "SELECT athleteid, event, seedtime, finalheat, finallane FROM entries ORDER BY athleteid, event, eid"));
-            while (st.step())
-                entries[st.value(0).toInt()].push_back({st.value(1).toInt(), st.value(2), st.value(3), st.value(4)});
+                "SELECT athleteid, event, seedtime, finalheat, finallane, prelimheat, prelimlane, "
+                "prelimtime FROM entries ORDER BY athleteid, event, eid"));
+            while (st.step()) {
+                GridEntry e{st.value(1).toInt(), st.value(2), st.value(3), st.value(4)};
+                if (prelimsEvents.contains(e.event)) {
+                    const EnteredHeatLane entered =
+                        enteredHeatLane(true, st.value(5).toInt(), st.value(6).toInt(), e.finalHeat.toInt(),
+                                        e.finalLane.toInt(), !textOf(st.value(7)).trimmed().isEmpty());
+                    e.finalHeat = entered.heat;
+                    e.finalLane = entered.lane;
+                }
+                entries[st.value(0).toInt()].push_back(e);
+            }
         }
         QHash<qint32, QHash<int, QString>> legs;
         {

@@ -12,6 +12,8 @@
 #include "platform/val.h"
 #include "reports/reportrows.h"
 #include "store/busyretry.h"
+#include "store/currentevent.h"
+#include "store/enteredheatlane.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
 #include "store/timetext.h"
@@ -259,13 +261,17 @@ QVector<AthleteRow> selectAthletes(const EntryPrintChoices& c)
     return rows;
 }
 
-// Every entry of the meet by athlete, in event order (the lists read one athlete's at a time).
+// Every entry of the meet by athlete, in event order (the lists read one athlete's at a time). In a
+// meet entered by heat and lane its heat and lane are the entered ones (a prelims/finals event's
+// prelims).
 QHash<qint32, QVector<EntryRow>> entriesByAthlete()
 {
     QHash<qint32, QVector<EntryRow>> out;
+    const bool heatLane = meetState().HeatLaneEntry != 0;
+    const QSet<int> prelimsEvents = heatLane ? prelimsFinalsEvents(meetDatabase()) : QSet<int>();
     Statement st = meetDatabase().prepare(
-        QStringLiteral("SELECT athleteid, event, ri, seedtime, finalheat, finallane FROM entries ORDER BY athleteid, "
-                       "event, eid"));
+        QStringLiteral("SELECT athleteid, event, ri, seedtime, finalheat, finallane, prelimheat, prelimlane, "
+                       "prelimtime FROM entries ORDER BY athleteid, event, eid"));
     while (st.step()) {
         EntryRow e;
         e.athlete = st.value(0).toInt();
@@ -274,6 +280,13 @@ QHash<qint32, QVector<EntryRow>> entriesByAthlete()
         e.seed = st.value(3);
         e.finalHeat = st.value(4);
         e.finalLane = st.value(5);
+        if (prelimsEvents.contains(e.event)) {
+            const EnteredHeatLane entered =
+                enteredHeatLane(true, st.value(6).toInt(), st.value(7).toInt(), e.finalHeat.toInt(),
+                                e.finalLane.toInt(), !textOf(st.value(8)).trimmed().isEmpty());
+            e.finalHeat = entered.heat;
+            e.finalLane = entered.lane;
+        }
         out[e.athlete] << e;
     }
     return out;

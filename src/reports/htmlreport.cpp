@@ -274,8 +274,13 @@ private:
         }
         const QString group = t(rs, "GROUP");
         const QString groupText = group.trimmed();
-        if (meetState().MastersMeet == 0 && (groupText == QLatin1String("GIRLS") || groupText == QLatin1String("BOYS"))) {
-            groupTable(QStringLiteral("yellow"), groupText);
+        // A section's first row of a mixed event in an A or A-B meet heads its division and its sex.
+        const QString sexWord = groupText.section(QLatin1Char(' '), -1);
+        const bool sexHeading =
+            (sexWord == QLatin1String("GIRLS") || sexWord == QLatin1String("BOYS")) &&
+            (groupText == sexWord || groupText.endsWith(QStringLiteral(" DIVISION ") + sexWord));
+        if (meetState().MastersMeet == 0 && sexHeading) {
+            groupTable(QStringLiteral("yellow"), sexWord);
             headed = true;
         } else if (meetState().MastersMeet != 0 && !groupText.isEmpty() && group != m_lastGroup) {
             if (firstOfEvent)

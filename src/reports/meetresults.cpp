@@ -629,6 +629,12 @@ private:
     static bool sectionedMeet();
     bool timedFinalBySubGroup() const;
     bool timedFinalWhole() const;
+    // A mixed individual event, whose sexes are placed apart (a mixed relay's teams are of sex "X").
+    bool mixedBySex() const
+    {
+        return currentEvent().CurEventSex == QLatin1String("X") &&
+               currentEvent().CurEventIR == QLatin1String("I");
+    }
     void selectionFilters(EntrySelection& sel);
     void roundSelection(EntrySelection& sel);
     bool openEntries(const EntrySelection& sel);
@@ -728,6 +734,7 @@ private:
     double m_recordSeconds[7] = {}; // their values, for the record mark of every row
     std::vector<RecordRow> m_eventRecords;
     bool m_eventRecordsRead = false;
+    bool m_headLines = true; // the pass is headed with its record and cut lines
     QStringList m_cutLines; // from 1
     qint16 m_cutCount = 0;
     // The pass's record and cut lines as every row stores them (field, text); made at its first row.
@@ -1336,6 +1343,9 @@ void Run::reportPasses()
 
 bool Run::headOfPass()
 {
+    // One pass of the whole event heads no sub group's record and cut lines; its swimmers keep their
+    // marks.
+    m_headLines = !timedFinalWhole();
     m_eventLinesMade = false;
     m_cutSecondsMade = false;
     for (QString& t : m_recordTimes)
@@ -1489,7 +1499,10 @@ void Run::roundSelection(EntrySelection& sel)
             order = QStringLiteral("entries.mastersplace");
         } else if (abcMeet) {
             sel.abc = true;
-            order = QStringLiteral("entries.abc, val(ifnull(entries.finaltime, ''))");
+            // A mixed individual event is placed sex by sex: each section lists its girls, then its boys.
+            order = mixedBySex()
+                        ? QStringLiteral("entries.abc, athletes.sex, val(ifnull(entries.finaltime, ''))")
+                        : QStringLiteral("entries.abc, val(ifnull(entries.finaltime, ''))");
         } else if (cur.CurMultiAge) {
             add(QStringLiteral("entries.multi = ?"), {m_subGroupIndex});
             if (cur.CurEventSex == QLatin1String("X") && cur.CurEventIR == QLatin1String("R") &&
@@ -1615,11 +1628,11 @@ void Run::row()
             for (const QString& m : m_messages)
                 if (!m.trimmed().isEmpty())
                     ++m_blockLineCount;
-        if (o.chkrecords && !o.chkUSMS)
+        if (o.chkrecords && !o.chkUSMS && m_headLines)
             for (const RecordRow& r : m_eventRecords)
                 if (r.time.contains(QLatin1Char('.')))
                     ++m_blockLineCount;
-        if (o.chkCuts && m_cutCount > 0 && !o.chkUSMS)
+        if (o.chkCuts && m_cutCount > 0 && !o.chkUSMS && m_headLines)
             m_blockLineCount += m_cutCount;
         m_firstRowOfEvent = true;
         m_blockHeadPending = true;
@@ -1752,21 +1765,37 @@ void Run::placeFields()
     const QString letter = s.SectionLetter;
     const bool letterSet = letter == QLatin1String("A") || letter == QLatin1String("B") || letter == QLatin1String("C");
     if (cutTypeText.startsWith(QLatin1Char('2')) || (cutTypeText.startsWith(QLatin1Char('3')) && letterSet)) {
-        // Step 2a: A/B/C sections.
+        // Step 2a: A/B/C sections; in a mixed individual event each sex of a section from 1, headed.
         const QVariant abcValue = e(E::abc);
         const QString abc = text(abcValue);
+        const QString sex = et(E::sex);
+        const bool sexHeading = mixedBySex() && (sex == QLatin1String("F") || sex == QLatin1String("M"));
+        const QString sexWord = sex == QLatin1String("F") ? QStringLiteral("GIRLS") : QStringLiteral("BOYS");
         if (!abcValue.isNull() && abc != m_lastSectionLetter && !abc.trimmed().isEmpty() &&
             !s.SectionLetter.trimmed().isEmpty()) {
             m_sectionPosition = 1;
             m_tieRun = 0;
             ++s.RowOrder;
             s.SectionLetter = abc;
+            QStringList heading;
             if (abc == QLatin1String("A") || abc == QLatin1String("B") || abc == QLatin1String("C"))
-                m_rows->set(R::Group, abc + QStringLiteral(" DIVISION"));
+                heading << abc + QStringLiteral(" DIVISION");
+            if (sexHeading)
+                heading << sexWord;
+            if (!heading.isEmpty())
+                m_rows->set(R::Group, heading.join(QLatin1Char(' ')));
             m_rows->set(R::Order, s.RowOrder);
             ++m_blockLineCount;
             m_rows->set(R::Lane, QStringLiteral("1"));
             m_lastSectionLetter = s.SectionLetter;
+            m_previousSex = sex;
+        } else if (sexHeading && sex != m_previousSex) {
+            m_sectionPosition = 1;
+            m_tieRun = 0;
+            m_rows->set(R::Group, sexWord);
+            ++m_blockLineCount;
+            m_rows->set(R::Lane, QStringLiteral("1"));
+            m_previousSex = sex;
         } else {
             ++m_sectionPosition;
             if (!m_prelimsPass && sameTime(finalTime))
@@ -2121,7 +2150,7 @@ void Run::eventLines()
     // The record and cut lines stand on every row of the pass: made once, when the pass read them.
     if (!m_eventLinesMade) {
         m_eventLineValues.clear();
-        if (o.chkrecords && m_eventRecordsRead && !m_eventRecords.empty()) {
+        if (o.chkrecords && m_eventRecordsRead && !m_eventRecords.empty() && m_headLines) {
             // The screen's own FormatRecords: the line number is the row's position among the records.
             int line = 1;
             for (const RecordRow& r : m_eventRecords) {
@@ -2132,7 +2161,7 @@ void Run::eventLines()
                 ++line;
             }
         }
-        if (o.chkCuts && m_cutCount > 0)
+        if (o.chkCuts && m_cutCount > 0 && m_headLines)
             for (int n = 1; n <= m_cutCount && n <= 6 && n < m_cutLines.size(); ++n)
                 m_eventLineValues.emplace_back(R::cut(n), resultsCutLine(m_cutLines[n], n));
         m_eventLinesMade = true;
@@ -2516,7 +2545,7 @@ void Run::apRecordsBeaten(QString& apLine, qint16 ev, qint16 multi, const QStrin
     }
     for (const auto& [recordName, recordSub, r] : m_apRecords) {
         // As on paper: the row's own sub letter, and a record without one is nobody's.
-        if (bySub && (sub.isEmpty() || recordSub != sub))
+        if (bySub && (sub.isEmpty() || recordSub.compare(sub, Qt::CaseInsensitive) != 0))
             continue;
         if (t > 0 && r > 0 && (diving ? t >= r : t <= r) && apLine.length() > 2) {
             apLine.chop(2);

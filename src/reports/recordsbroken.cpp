@@ -125,8 +125,10 @@ void RECORDBREAKERS(const SpecialReportOptions& options, SpecialReportRun& run, 
                     QVector<QPair<double, const Swim*>> chosen;
                     const QVector<Swim> eventSwims = swimsOf.value(event);
                     for (const Swim& sw : eventSwims) {
-                        // A multi-age event's record is its own sub group's; one without a letter is nobody's.
-                        if (cur.CurMultiAge && (sw.sub.isEmpty() || sw.sub != recordSub))
+                        // A multi-age event's record is its own sub group's; one without a letter is
+                        // nobody's. The letter compares without case, as the statements' columns do.
+                        if (cur.CurMultiAge &&
+                            (sw.sub.isEmpty() || sw.sub.compare(recordSub, Qt::CaseInsensitive) != 0))
                             continue;
                         const QString& time = finals ? sw.final : sw.prelim;
                         if (!time.contains(QLatin1Char('.')))

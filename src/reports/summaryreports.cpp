@@ -12,6 +12,7 @@
 #include "platform/val.h"
 #include "store/busyretry.h"
 #include "store/eventlists.h"
+#include "store/eventranges.h"
 #include "store/meetstate.h"
 #include "store/schema.h"
 #include "store/sessionpick.h"
@@ -22,6 +23,7 @@
 
 #include <QDir>
 #include <QMap>
+#include <QPair>
 
 #include <map>
 #include <optional>
@@ -138,16 +140,23 @@ struct EventInfo {
 class EventCache
 {
 public:
-    const EventInfo& get(int number)
+    // The event's first row; with a sub letter, the first row of that sub group, its age group the
+    // sub group's.
+    const EventInfo& get(int number, const QString& sub = QString())
     {
-        auto it = m_events.find(number);
+        const QPair<int, QString> key{number, sub};
+        auto it = m_events.find(key);
         if (it != m_events.end())
             return *it;
         EventInfo e;
-        Recordset rs = meetDatabase().openRecordset(
-            QStringLiteral("SELECT agegroup, eventsex, eventdist, shortstroke, low, high, sx FROM events "
-                           "WHERE eventnum = ? ORDER BY rowid LIMIT 1"),
-            {number});
+        QString sql = QStringLiteral("SELECT agegroup, eventsex, eventdist, shortstroke, low, high, sx, subagegroup "
+                                     "FROM events WHERE eventnum = ?");
+        QVariantList params{number};
+        if (!sub.isEmpty()) {
+            sql += QStringLiteral(" AND trim(sub) = ?");
+            params << sub;
+        }
+        Recordset rs = meetDatabase().openRecordset(sql + QStringLiteral(" ORDER BY rowid LIMIT 1"), params);
         if (!rs.eof()) {
             e.found = true;
             e.ageGroup = textOf(rs.field(0));
@@ -157,12 +166,60 @@ public:
             e.low = textOf(rs.field(4));
             e.high = textOf(rs.field(5));
             e.sx = textOf(rs.field(6));
+            // A sub group's own row names its own ages.
+            if (!sub.isEmpty() && !textOf(rs.field(7)).trimmed().isEmpty())
+                e.ageGroup = textOf(rs.field(7));
         }
-        return *m_events.insert(number, e);
+        return *m_events.insert(key, e);
     }
 
 private:
-    QHash<int, EventInfo> m_events;
+    QHash<QPair<int, QString>, EventInfo> m_events;
+};
+
+// The sub groups of a multi-age event as the save's sub-group passes divide it: group n (letter
+// 64 + n) by the events rows' low and high ages, a swimmer younger than the first group in the last.
+class SubGroupCache
+{
+public:
+    // Nothing for an event without sub groups; else the letter of the entry's group, empty when her
+    // age fits none. A relay's group is the sub letter its entry holds.
+    std::optional<QString> letter(int event, bool relay, const QString& age, const QString& relaySub)
+    {
+        auto it = m_groups.find(event);
+        if (it == m_groups.end())
+            it = m_groups.insert(event, load(event));
+        const Groups& g = *it;
+        if (g.count <= 0)
+            return std::nullopt;
+        if (relay)
+            return relaySub.trimmed().left(1).toUpper();
+        const double years = Val(age);
+        for (int i = 1; i <= g.count && i < g.low.size() && i < g.high.size(); ++i)
+            if ((years >= g.low.at(i) && years <= g.high.at(i)) || (i == g.count && years < g.low.at(1)))
+                return QString(QChar(64 + i));
+        return QString();
+    }
+
+private:
+    struct Groups {
+        QVector<qint16> low, high;
+        qint16 count = 0;
+    };
+    static Groups load(int event)
+    {
+        Groups g;
+        Recordset rs = meetDatabase().openRecordset(
+            QStringLiteral("SELECT sub, multiage FROM events WHERE eventnum = ? AND (length(trim(ifnull(sub, ''))) = 0 "
+                           "OR trim(sub) = 'A' COLLATE NOCASE) ORDER BY rowid LIMIT 1"),
+            {event});
+        if (rs.eof() || textOf(rs.field(0)).trimmed().isEmpty() || textOf(rs.field(1)) != QLatin1String("YES"))
+            return g;
+        qint16 number = static_cast<qint16>(event);
+        GetSubAgeGroups(g.low, g.high, number, g.count);
+        return g;
+    }
+    QHash<int, Groups> m_groups;
 };
 
 // The event numbers of a sequence's rows in order (an event of both rounds twice).
@@ -450,7 +507,8 @@ void loadSummary(SummaryLoad& load, SummaryState& state)
 
         QString label, description;
         for (Recordset rs = db.openRecordset(QStringLiteral(
-                 "SELECT DISTINCT name, type FROM cuts WHERE length(trim(coalesce(name, ''))) > 0 ORDER BY name"));
+                 "SELECT DISTINCT name, type FROM cuts WHERE length(trim(coalesce(name, ''))) > 0 "
+                 "ORDER BY name COLLATE NOCASE, name"));
              !rs.eof(); rs.moveNext()) {
             const int type = ValInt(textOf(rs.field(1)));
             if (type >= 1 && type <= 6) {
@@ -798,7 +856,7 @@ int TimeStandards(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>*
         const AthleteSelection sel = Selection(c, s, c.OptIR == 0 ? QStringLiteral("I") : QStringLiteral("R"));
         Recordset rs = selectRows(QStringLiteral("entries.seedtime, entries.finaltime, entries.event, athletes.age, "
                                                  "entries.athleteid, athletes.sex, athletes.first, athletes.last, "
-                                                 "teams.namee"),
+                                                 "teams.namee, entries.subb"),
                                   sel);
         if (!anySelected(rs))
             return -1;
@@ -816,28 +874,40 @@ int TimeStandards(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>*
 
         Statement cut = meetDatabase().prepare(
             QStringLiteral("SELECT cut FROM cuts WHERE event = ? AND trim(type) = ? AND name = ? ORDER BY rowid LIMIT 1"));
-        // One lookup per event number: the cut of the standard for that event.
-        QHash<int, std::optional<QString>> cuts;
-        const auto cutOf = [&](int event, QString& text) {
-            auto it = cuts.find(event);
+        Statement subCut = meetDatabase().prepare(
+            QStringLiteral("SELECT cut FROM cuts WHERE event = ? AND trim(type) = ? AND name = ? AND "
+                           "trim(ifnull(Sub, '')) = ? ORDER BY rowid LIMIT 1"));
+        // One lookup per event number and sub letter: the cut of the standard for that sub group (a
+        // multi-age event's entry is measured against her own group's time), or for the event.
+        QHash<QPair<int, QString>, std::optional<QString>> cuts;
+        const auto cutOf = [&](int event, const std::optional<QString>& sub, QString& text) {
+            const QPair<int, QString> key{event, sub.value_or(QString())};
+            auto it = cuts.find(key);
             if (it == cuts.end()) {
-                cut.reset();
-                cut.bindAll({event, type, name});
                 std::optional<QString> found;
-                if (cut.step())
-                    found = textOf(cut.value(0));
-                cut.reset();
-                it = cuts.insert(event, found);
+                // An age outside every sub group is measured against nothing.
+                if (!sub || !sub->isEmpty()) {
+                    Statement& st = sub ? subCut : cut;
+                    st.reset();
+                    st.bindAll(sub ? QVariantList{event, type, name, *sub} : QVariantList{event, type, name});
+                    if (st.step())
+                        found = textOf(st.value(0));
+                    st.reset();
+                }
+                it = cuts.insert(key, found);
             }
             text = it->value_or(QString());
             return it->has_value();
         };
+        const bool relays = c.OptIR != 0;
+        SubGroupCache subGroups;
         EventCache events;
         QVector<SummaryRow> rows;
         while (!rs.eof()) {
             const qint32 athlete = rs.field(4).toInt();
             struct Line {
                 int event;
+                QString sub; // the sub group's letter in a multi-age event
                 QString cut, seed, final;
             };
             QList<Line> lines;
@@ -847,9 +917,11 @@ int TimeStandards(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>*
                 const int event = rs.field(2).toInt();
                 const QString seed = textOf(rs.field(0));
                 const QString final = textOf(rs.field(1));
+                const std::optional<QString> sub =
+                    subGroups.letter(event, relays, textOf(rs.field(3)), textOf(rs.field(9)));
                 rs.moveNext();
                 QString cutText;
-                if (!cutOf(event, cutText))
+                if (!cutOf(event, sub, cutText))
                     continue;
                 const double limit = Val(cutText);
                 if (limit <= 0)
@@ -858,8 +930,8 @@ int TimeStandards(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>*
                 const bool exception =
                     even ? (time > 0 && time < 9999 && time <= limit) : (time < 9999 && time > limit);
                 if (exception && lines.size() < 16) // later exceptions stay off the report
-                    lines << Line{event, fixed(cutText, 10).trimmed(), fixed(seed, 10).trimmed(),
-                                  fixed(final, 10).trimmed()};
+                    lines << Line{event, sub.value_or(QString()), fixed(cutText, 10).trimmed(),
+                                  fixed(seed, 10).trimmed(), fixed(final, 10).trimmed()};
             }
             if (lines.isEmpty())
                 continue;
@@ -868,7 +940,7 @@ int TimeStandards(const SummaryChoices& c, SummaryState& s, QVector<SummaryRow>*
             QString labels[4];
             for (int k = 0; k < lines.size(); ++k) {
                 const Line& l = lines.at(k);
-                const EventInfo& e = events.get(l.event);
+                const EventInfo& e = events.get(l.event, l.sub);
                 QString label(20, QLatin1Char(' '));
                 if (e.found) {
                     label = fixed(fixed(QString::number(l.event), 5).left(4) + e.ageGroup.trimmed() + QLatin1Char(' ') +

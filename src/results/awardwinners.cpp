@@ -90,6 +90,10 @@ CandidateQuery candidateQuery(const WinnerPassInput& in, qint16 highestHeat)
         if (!in.EXX)
             where += QStringLiteral(" AND coalesce(entries.exhibition, 0) <> -1");
         if (oneOf(opt, "19") && in.classSplit == 0) {
+            // A swim the imported file left at place 0 is unplaced, not ahead of the winner.
+            if (!in.twoRound)
+                where +=
+                    QStringLiteral(" AND (entries.finalplace > 0 OR coalesce(entries.exhibition, 0) = -1)");
             where += QStringLiteral(" AND entries.finalplace <= ?");
             q.params << in.places;
         }

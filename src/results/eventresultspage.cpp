@@ -112,7 +112,12 @@ QStringList splitLines(const QVector<QString>& splits)
 QStringList eventPageLines(const QStringList& heading, const QVector<PageRow>& rows, bool splits)
 {
     QStringList lines = heading;
+    QString subGroup;
     for (const PageRow& r : rows) {
+        if (!r.subGroup.trimmed().isEmpty() && r.subGroup.trimmed() != subGroup) {
+            subGroup = r.subGroup.trimmed();
+            lines << QString(5, QLatin1Char(' ')) + pageEscape(subGroup);
+        }
         lines << groupHeadingLines(r);
         lines << resultLine(r);
         if (splits)
@@ -154,6 +159,8 @@ bool PRINTHTML(const ResultsScreenState& s)
         }
         PageRow r;
         r.text2 = text(rs.field(QStringLiteral("text2")));
+        if (text(rs.field(QStringLiteral("multiage"))).trimmed() == QLatin1String("1"))
+            r.subGroup = text(rs.field(QStringLiteral("GROUP")));
         r.place = text(rs.field(QStringLiteral("PLACE")));
         r.name = text(rs.field(QStringLiteral("NAMEE")));
         r.age = text(rs.field(QStringLiteral("AGE")));

@@ -13,6 +13,7 @@
 // One report row as the page reads it; splits slot 0 unused.
 struct PageRow {
     QString text2, place, name, age, team, time, rec, points;
+    QString subGroup; // a multi-age event's sub group label (the row's GROUP), empty otherwise
     QVector<QString> splits = QVector<QString>(67);
 };
 
@@ -28,7 +29,8 @@ QStringList groupHeadingLines(const PageRow& row);
 QString resultLine(const PageRow& row);
 // The split lines of a row: runs of eight fields and a last run of two.
 QStringList splitLines(const QVector<QString>& splits);
-// The whole page from its heading and rows; splits shown unless the choice is "No Splits".
+// The whole page from its heading and rows; splits shown unless the choice is "No Splits". Each sub
+// group's rows of a multi-age event are headed by its label, as on paper.
 QStringList eventPageLines(const QStringList& heading, const QVector<PageRow>& rows, bool splits);
 
 // PRINTHTML: the page of the rows in the report table, into SetupHtmlFolder + HtmlFileName. A name

@@ -437,18 +437,9 @@ QString powerPointsText(double base, double finalTime)
     return QString::number(static_cast<qint64>(points));
 }
 
-void powerPointsPass(QVector<SaveEntry>& entries, const QString& gender, double base)
+PowerPointsBases powerPointsBases(qint16 event)
 {
-    for (SaveEntry& e : entries) {
-        if (!e.takesPart() || e.sex.compare(gender, Qt::CaseInsensitive) != 0)
-            continue;
-        const QString time = e.text(F::FINALTIME).trimmed();
-        e.setText(F::FINALPOINTS, time.isEmpty() ? QStringLiteral("0") : powerPointsText(base, Val(time)));
-    }
-}
-
-void powerPointsPhase(QVector<SaveEntry>& entries, qint16 event)
-{
+    PowerPointsBases bases;
     QString course;
     QString gender;
     QString distance;
@@ -456,12 +447,38 @@ void powerPointsPhase(QVector<SaveEntry>& entries, qint16 event)
     QString ir;
     GetPointsKey(event, course, gender, distance, stroke, ir);
     if (course.isEmpty() || gender.isEmpty() || distance.isEmpty() || stroke.isEmpty())
-        return;
+        return bases;
     const QStringList genders = gender == QLatin1String("X")
                                     ? QStringList{QStringLiteral("F"), QStringLiteral("M")}
                                     : QStringList{gender};
     for (const QString& g : genders)
-        powerPointsPass(entries, g, Val(GetBaseTime(course, g, distance, stroke, ir)));
+        bases.bySex.push_back({g, Val(GetBaseTime(course, g, distance, stroke, ir))});
+    return bases;
+}
+
+std::optional<QString> swimPowerPoints(const PowerPointsBases& bases, const QString& sex,
+                                       const QString& finalTime)
+{
+    for (const auto& [gender, base] : bases.bySex) {
+        if (sex.trimmed().compare(gender, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString time = finalTime.trimmed();
+        return time.isEmpty() ? QStringLiteral("0") : powerPointsText(base, Val(time));
+    }
+    return std::nullopt;
+}
+
+void powerPointsPhase(QVector<SaveEntry>& entries, qint16 event)
+{
+    const PowerPointsBases bases = powerPointsBases(event);
+    if (bases.isEmpty())
+        return;
+    for (SaveEntry& e : entries) {
+        if (!e.takesPart())
+            continue;
+        if (const std::optional<QString> points = swimPowerPoints(bases, e.sex, e.text(F::FINALTIME)))
+            e.setText(F::FINALPOINTS, *points);
+    }
 }
 
 void Brindlevue(qint16 event, QVector<TeamCount>& teams, qint16& NumRestricted, bool& UnOpposed)

@@ -2,8 +2,11 @@
 
 #include "results/saveentries.h"
 
+#include <QPair>
 #include <QString>
 #include <QVector>
+
+#include <optional>
 
 // The scoring of a saved round: the points table, the A/B options, the scoring places (single
 // scoring heat, restricted scoring, one team, equal times, places within the A/B/C group), the place
@@ -106,9 +109,20 @@ void abcGroups(QVector<SaveEntry>& entries, const ABOptions& ab, bool diving);
 
 // FINA power points: 1000 x (base / time)^3, whole, as text; "0" without a real time or base.
 QString powerPointsText(double base, double finalTime);
-// Power points of the event's entries of one gender pass (athlete sex = gender).
-void powerPointsPass(QVector<SaveEntry>& entries, const QString& gender, double base);
-// The power-points step: the event's keys and base times from the database, then the passes.
+// The base times an event's swims take power points by: the event's own sex, or "F" and "M" for a
+// mixed event, each with the base of the event's kind (a row of the other kind only when the kind
+// has none). Empty when the event's keys are incomplete.
+struct PowerPointsBases {
+    QVector<QPair<QString, double>> bySex;
+    bool isEmpty() const { return bySex.isEmpty(); }
+};
+PowerPointsBases powerPointsBases(qint16 event);
+// The one power-points rule of the results save and the scoring run: the points of a swim by an
+// athlete of `sex` ("0" without a time); nothing when the swim is of no sex the event is scored by
+// (a mixed relay team), which then keeps the "0" its round was cleared to.
+std::optional<QString> swimPowerPoints(const PowerPointsBases& bases, const QString& sex,
+                                       const QString& finalTime);
+// The save's power-points step over the event's entries that take part.
 void powerPointsPhase(QVector<SaveEntry>& entries, qint16 event);
 
 // Brindlevue: counts the timed entrants of each of the first two teams of `teams` in event `event`;

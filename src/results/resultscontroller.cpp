@@ -173,8 +173,9 @@ bool ResultsController::CMDEXIT_Click(int left, int top, int width, int height)
 {
     if (s.ScreenBusy)
         return false;
-    // The close box takes no focus from the cell being typed in.
-    v.commitTypedCell();
+    // The close box takes no focus from the cell being typed in; a refused value keeps the screen.
+    if (!v.commitTypedCell())
+        return false;
     v.readControls();
     storeExitOptions(s);
     {
@@ -700,7 +701,9 @@ bool ResultsController::keyCommand(int keyCode, int shift)
 {
     if (!isKeyCommand(keyCode, shift))
         return false;
-    v.commitTypedCell();
+    // A refused value takes the key: the director stays in the cell.
+    if (!v.commitTypedCell())
+        return true;
     switch (keyCode) {
     case Qt::Key_F1:
         F1Help();
@@ -745,7 +748,12 @@ void ResultsController::F10WebPage()
     s.SaveRefused = 0;
     if (saved == SaveOutcome::Failed)
         return;
-    s.HtmlFileName = htmlPageName(s.EventNumber, isPrelimsOfFinalsEvent(s));
+    // Each sub group's final of a multi-age event is its own list item, posted under its own page.
+    QString sub;
+    if (s.RoundOption == 2 && currentEvent().CurMultiAge != 0 && s.EventIndex >= 0 &&
+        s.EventIndex < s.EventLines.size())
+        sub = subLetterOf(s.EventLines.at(s.EventIndex)).trimmed();
+    s.HtmlFileName = htmlPageName(s.EventNumber, isPrelimsOfFinalsEvent(s), sub);
     const QString chosen = v.htmlPageDialog(s.HtmlFileName);
     s.HtmlFileName = chosen;
     if (!chosen.trimmed().isEmpty())

@@ -170,7 +170,7 @@ public:
 
     // Keys: the commands of the key table (F1, F8, F10, F12, Ctrl+F2, Ctrl+Alt+A), each after the
     // typed cell was committed. keyCode is Qt's; shift 1 Shift, 2 Ctrl, 4 Alt added. Returns true
-    // when the key is consumed (F1).
+    // when the key is consumed (F1, or any of them when the typed cell was refused).
     bool keyCommand(int keyCode, int shift);
     void F1Help();
     void F10WebPage();

@@ -147,8 +147,9 @@ QString stepBox(const QString& text, bool up)
     return v > 1 ? QString::number(v - 1, 'g', 15) : text;
 }
 
-QString htmlPageName(int eventNumber, bool prelimsOfFinalsEvent)
+QString htmlPageName(int eventNumber, bool prelimsOfFinalsEvent, const QString& subLetter)
 {
     return QStringLiteral("ev") + QString::number(eventNumber) +
-           (prelimsOfFinalsEvent ? QStringLiteral("p") : QStringLiteral("f")) + QStringLiteral(".htm");
+           (prelimsOfFinalsEvent ? QStringLiteral("p") : QStringLiteral("f")) + subLetter.trimmed() +
+           QStringLiteral(".htm");
 }

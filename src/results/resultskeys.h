@@ -27,5 +27,6 @@ void pollSettingsFrom(const QString& answer, qint16& delay, qint16& tries);
 // one; an empty box counts as 0. A box at the top of the 16-bit range stays.
 QString stepBox(const QString& text, bool up);
 
-// F10's proposed page name: "ev<N>p.htm" for the prelims of an event with finals, else "ev<N>f.htm".
-QString htmlPageName(int eventNumber, bool prelimsOfFinalsEvent);
+// F10's proposed page name: "ev<N>p.htm" for the prelims of an event with finals, else "ev<N>f.htm";
+// a sub group's own final (a multi-age event) carries its sub letter before ".htm" ("ev2fA.htm").
+QString htmlPageName(int eventNumber, bool prelimsOfFinalsEvent, const QString& subLetter = QString());

@@ -203,13 +203,20 @@ void resetWatchCount(ResultsScreenState& s)
     s.WatchCount = s.AverageWatches ? 0 : -1;
 }
 
+// A refused value: the Time cell keeps the text it held when the edit began, and the cursor comes
+// back to the row.
+void refuse(ResultsScreenState& s, TypedEntryRow& row)
+{
+    row.setCell(ResultsCols::TimeCol, s.SavedTimeText);
+    s.StayOnRow = true;
+}
+
 // The row is emptied again after a refused code placing.
 void refusePlacing(ResultsScreenState& s, TypedEntryRow& row, const QString& message, bool position)
 {
     MsgBox(message);
     row.setCell(ResultsCols::NameCol, QString());
-    row.setCell(ResultsCols::TimeCol, QString());
-    s.StayOnRow = true;
+    refuse(s, row);
     if (position)
         positionOnGrid();
 }
@@ -228,8 +235,7 @@ bool placeByCode(ResultsScreenState& s, TypedEntryRow& row)
     for (const QChar c : digits) {
         if (!isDigit(c)) {
             MsgBox(QStringLiteral("Only use digits for a CODE NUMBER"), vb::Critical, kReminder);
-            row.setCell(TimeCol, QString());
-            s.StayOnRow = true;
+            refuse(s, row);
             return false;
         }
     }
@@ -298,8 +304,7 @@ bool placeByCode(ResultsScreenState& s, TypedEntryRow& row)
         row.setCell(EntryIdCol, QString::number(eid));
     } catch (const DbError& e) {
         MsgBox(QStringLiteral("The athlete could not be placed: ") + reasonOf(e), vb::Exclamation);
-        row.setCell(TimeCol, QString());
-        s.StayOnRow = true;
+        refuse(s, row);
         return false;
     }
     s.StayOnRow = true;
@@ -358,8 +363,7 @@ bool CheckTypedEntry(ResultsScreenState& s, int colIndex, TypedEntryRow& row, Wa
             return placeByCode(s, row);
         MsgBox(QStringLiteral("Only use digits for code number and choose an empty row."), vb::Critical,
                kReminder);
-        row.setCell(TimeCol, QString());
-        s.StayOnRow = true;
+        refuse(s, row);
         return false;
     }
     if (colIndex != TimeCol)
@@ -381,14 +385,12 @@ bool CheckTypedEntry(ResultsScreenState& s, int colIndex, TypedEntryRow& row, Wa
         return true;
     case TypedKind::BadCharacters:
         MsgBox(badCharactersMessage(), vb::Critical, kReminder);
-        row.setCell(TimeCol, QString());
-        s.StayOnRow = true;
+        refuse(s, row);
         return false;
     case TypedKind::InvalidTime:
         MsgBox(invalidTimeMessage(), vb::Exclamation, kReminder);
         s.EditText.clear();
-        row.setCell(TimeCol, QString());
-        s.StayOnRow = true;
+        refuse(s, row);
         return false;
     case TypedKind::Code:
         s.EditText = r.cellText;

@@ -73,9 +73,9 @@ void EraseWatches(WatchLabels& labels);
 void resetWatchesForRow(ResultsScreenState& s, WatchLabels& labels);
 
 // Before the Time cell of the current row commits: the X undo, a typed time or code or the refusal
-// box, the record mark, the watch times. The commit itself is never cancelled; a refused value
-// leaves the cell empty and sets StayOnRow. Watch times go to watch fields 1-3 of the round's entry.
-// False when the value was refused (its box shown).
+// box, the record mark, the watch times. False when the value was refused (its box shown): the Time
+// cell keeps the text it held when the edit began (SavedTimeText), StayOnRow is set, and the grid's
+// handler cancels the commit. Watch times go to watch fields 1-3 of the round's entry.
 bool CheckTypedEntry(ResultsScreenState& s, int colIndex, TypedEntryRow& row, WatchLabels& labels);
 
 // The entries field of watch `count` of the round, written with the store's bounded busy retry;

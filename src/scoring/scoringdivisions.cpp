@@ -197,13 +197,15 @@ void scoreDivisionStep(ScoringState& state, const ScoringScreenOptions& options,
     const double format = Val(ce.CurEventFormat);
     const bool timedFinal = format <= 3 || format == 7;
     const bool diving = ce.CurDiving != 0;
+    // A diving save writes the dive order into the heat, so a heat option never applies to diving.
+    const bool heatOption = timedFinal && !diving;
     ScoringRunCache* cache = state.RunCache.get();
 
     // 1. The heat to score (0 = every heat).
     int heat = 0;
-    if (options.ChkHeat1 == 1 && timedFinal) {
+    if (options.ChkHeat1 == 1 && heatOption) {
         heat = 1;
-    } else if (options.chkLastHeat == 1 && timedFinal) {
+    } else if (options.chkLastHeat == 1 && heatOption) {
         scoringQuery(cache,
                      QStringLiteral("SELECT max(val(FINALHEAT)) FROM entries WHERE EVENT = ? AND val(scr) <> -1 AND "
                                     "val(Bonus) <> -1"),

@@ -8,7 +8,6 @@
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/val.h"
-#include "results/basetimes.h"
 #include "results/points.h"
 #include "results/save.h"
 #include "scoring/scoringcache.h"
@@ -369,19 +368,17 @@ void givePlacePoints(ScoringState& state, const ScoringScreenOptions& options, c
     closeGroup();
 }
 
+// The save's own rule (one base per sex of the event's kind), so a swim keeps one value.
 void powerPoints(QVector<PlaceEntry>& all, qint16 event)
 {
-    QString course, gender, distance, stroke;
-    GetPointsKey(event, course, gender, distance, stroke);
-    if (course.isEmpty() || gender.isEmpty() || distance.isEmpty() || stroke.isEmpty())
+    const PowerPointsBases bases = powerPointsBases(event);
+    if (bases.isEmpty())
         return;
-    const float base = float(Val(GetBaseTime(course, gender, distance, stroke)));
     for (PlaceEntry& e : all) {
-        const QString time = e.finaltime.trimmed();
-        if (e.scr || e.bonus || time.isEmpty())
+        if (e.scr || e.bonus)
             setPoints(&e, QStringLiteral("0"));
         else
-            setPoints(&e, powerPointsText(double(base), Val(time)));
+            setPoints(&e, swimPowerPoints(bases, e.sex, e.finaltime).value_or(QStringLiteral("0")));
     }
 }
 
@@ -647,7 +644,8 @@ void assignPoints(ScoringState& state, const ScoringScreenOptions& options, bool
     }
     int heatToScore = 0;
     const double format = Val(ce.CurEventFormat);
-    if (!ab.AMeetFlag && !ab.ABMeetFlag && !masters && !restricted && !mixed && !multiAge &&
+    // A diving save writes the dive order into the heat, so a heat option never applies to diving.
+    if (!ab.AMeetFlag && !ab.ABMeetFlag && !masters && !restricted && !mixed && !multiAge && !diving &&
         (format <= 3 || format == 7)) {
         if (options.ChkHeat1 == 1) {
             heatToScore = 1;

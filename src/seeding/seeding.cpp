@@ -308,6 +308,64 @@ QString heatLaneClash(const SeedRun& run)
 
 enum class EventOutcome { Next, Abort, Clash };
 
+// The steps that keep, check and collapse the entered heats work on the final's fields; a
+// prelims/finals event entered by heat and lane shows them its prelims' for their length.
+void swapRounds(SeedRun& run)
+{
+    for (SeedEntry& e : run.Entries) {
+        std::swap(e.PrelimHeat, e.FinalHeat);
+        std::swap(e.PrelimLane, e.FinalLane);
+    }
+}
+
+// A meet file written before a prelims/finals event's entered heats and lanes went to its prelims
+// holds them in the final's fields: while no prelims are swum, they move to the prelims.
+void moveEnteredHeatsToPrelims(SeedRun& run)
+{
+    const QVariant swum = meetDatabase().scalar(
+        QStringLiteral(
+            "SELECT COUNT(*) FROM entries WHERE EVENT = ? AND trim(coalesce(PRELIMTIME, '')) <> ''"),
+        {int(run.SeedEvent)});
+    if (swum.toInt() > 0)
+        return;
+    for (SeedEntry& e : run.Entries) {
+        if (e.PrelimHeat.value() != 0 || e.PrelimLane.value() != 0 ||
+            (e.FinalHeat.value() <= 0 && e.FinalLane.value() <= 0))
+            continue;
+        e.PrelimHeat.give(e.FinalHeat.value());
+        e.PrelimLane.give(e.FinalLane.value());
+        e.FinalHeat.give(0);
+        e.FinalLane.give(0);
+        e.written = true;
+    }
+}
+
+// A meet entered by heat and lane: the heats and lanes entered for the round the event swims first
+// are kept, checked for two entries in one lane, and collapsed when asked; the final of a
+// prelims/finals event is seeded from its prelims as in a meet entered by time.
+EventOutcome keepEnteredHeats(SeedRun& run, bool prelims)
+{
+    if (prelims) {
+        moveEnteredHeatsToPrelims(run);
+        swapRounds(run);
+    }
+    selectByHeatAndLane(run);
+    QString clash;
+    if (!run.EventEntries.empty()) {
+        heatCount(run, int(run.EventEntries.size()));
+        clash = heatLaneClash(run);
+        if (clash.isEmpty() && run.CollapseHeats == 1)
+            COLLAPSETHEM(run);
+    }
+    if (prelims)
+        swapRounds(run);
+    storeSeedEvent(run);
+    if (clash.isEmpty())
+        return EventOutcome::Next;
+    tell(run, clash, vb::Critical, L(m::ClashTitle));
+    return EventOutcome::Clash;
+}
+
 EventOutcome seedEvent(SeedRun& run, qint16 number, std::mt19937& random)
 {
     MeetState& s = meetState();
@@ -352,6 +410,8 @@ EventOutcome seedEvent(SeedRun& run, qint16 number, std::mt19937& random)
     GetLaneNumbers(lanes);
 
     const bool heatLane = s.HeatLaneEntry != 0;
+    if (heatLane && !cur.CurDiving)
+        return keepEnteredHeats(run, prelims);
     if (heatLane)
         selectByHeatAndLane(run);
     else if (cur.CurDiving)
@@ -372,18 +432,6 @@ EventOutcome seedEvent(SeedRun& run, qint16 number, std::mt19937& random)
         return EventOutcome::Next;
     }
     heatCount(run, n);
-    if (heatLane) {
-        const QString clash = heatLaneClash(run);
-        if (!clash.isEmpty()) {
-            storeSeedEvent(run);
-            tell(run, clash, vb::Critical, L(m::ClashTitle));
-            return EventOutcome::Clash;
-        }
-        if (run.CollapseHeats == 1)
-            COLLAPSETHEM(run);
-        storeSeedEvent(run);
-        return EventOutcome::Next;
-    }
     clearEvent(run);
     if (prelims)
         seedCircle(run);

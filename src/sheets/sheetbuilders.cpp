@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QMap>
 
+#include <algorithm>
 #include <optional>
 
 namespace
@@ -204,23 +205,35 @@ QStringList eventListPageLines(const QString& meetName, const QString& head1, co
         ++cells;
         const QString number = QString::number(e.number);
         const QString link = QStringLiteral("Ev #") + number.left(4).leftJustified(4, QLatin1Char(' '));
-        auto line = [&](const Shape& s) {
+        auto line = [&](const Shape& s, const QString& sub = QString(), const QString& ageLabel = QString()) {
+            QString label = QString::fromLatin1(s.label);
+            if (!ageLabel.trimmed().isEmpty())
+                label += QLatin1Char(' ') + escaped(ageLabel.trimmed());
             return QString::fromLatin1(s.start) + QStringLiteral("<td WIDTH=") + q + QStringLiteral("60") +
                    q + QStringLiteral(">") + font + QStringLiteral("<A href=") + q + QStringLiteral("ev") +
-                   number + QString::fromLatin1(s.page) + QStringLiteral(".htm") + q + QStringLiteral(">") +
-                   link + QStringLiteral("</a></font/td>") + QStringLiteral("<td WIDTH=") + q +
-                   QStringLiteral("150") + q + QStringLiteral(">") + font + escaped(e.title.trimmed()) +
-                   QString::fromLatin1(s.middle) + QStringLiteral("<td WIDTH=") + q +
-                   QString::fromLatin1(s.width) + q + QStringLiteral(">") + font +
-                   QString::fromLatin1(s.label) + QString::fromLatin1(s.end);
+                   number + QString::fromLatin1(s.page) + escaped(sub) + QStringLiteral(".htm") + q +
+                   QStringLiteral(">") + link + QStringLiteral("</a></font/td>") +
+                   QStringLiteral("<td WIDTH=") + q + QStringLiteral("150") + q + QStringLiteral(">") + font +
+                   escaped(e.title.trimmed()) + QString::fromLatin1(s.middle) + QStringLiteral("<td WIDTH=") +
+                   q + QString::fromLatin1(s.width) + q + QStringLiteral(">") + font + label +
+                   QString::fromLatin1(s.end);
         };
         const bool odd = cells % 2 == 1;
         if (!e.twoPages) {
             lines << line(odd ? oddOnly : evenOnly);
             continue;
         }
-        lines << line(odd ? oddPrelims : evenPrelims) << line(odd ? oddFinals : evenFinals);
-        ++cells; // the finals link takes the next cell
+        lines << line(odd ? oddPrelims : evenPrelims);
+        if (e.subFinals.isEmpty()) {
+            lines << line(odd ? oddFinals : evenFinals);
+            ++cells; // the finals link takes the next cell
+            continue;
+        }
+        // Each sub group's finals link takes a cell of its own, shaped by that cell's place in its row.
+        for (const EventListEntry::SubFinal& f : e.subFinals) {
+            ++cells;
+            lines << line(cells % 2 == 0 ? oddFinals : evenFinals, f.letter, f.ageLabel);
+        }
     }
     if (cells % 2 == 1)
         lines << QStringLiteral("</td/tr>");
@@ -265,6 +278,19 @@ void HTMLEVENTS(const SheetChoices& choices, SheetContext& context)
                 e.title = text.trimmed();
                 GetEventData(e.number);
                 e.twoPages = isPrelimFinalFormat(currentEvent().CurEventFormat);
+                // As the results screen lists them: each sub group of a multi-age event swims its
+                // own final, posted under its own page.
+                if (e.twoPages && currentEvent().CurMultiAge != 0) {
+                    Recordset rs = meetDatabase().openRecordset(
+                        QStringLiteral("SELECT sub, subagegroup FROM events WHERE eventnum = ? "
+                                       "ORDER BY ifnull(sub, '') COLLATE NOCASE"),
+                        {int(e.number)});
+                    for (; !rs.eof(); rs.moveNext()) {
+                        const QString letter = rs.field(0).toString().trimmed().left(1);
+                        if (!letter.isEmpty())
+                            e.subFinals << EventListEntry::SubFinal{letter, rs.field(1).toString()};
+                    }
+                }
                 events << e;
             }
         });
@@ -320,24 +346,32 @@ QString scoreboardEntryLine(const ScoreboardSwimmer& s, bool relay, int nameWidt
 namespace
 {
 
-// The entries of one event for its scoreboard file, in heat and lane order.
-QList<ScoreboardSwimmer> scoreboardEntries(qint16 event, bool prelimHeats, bool finalsOnly)
+// The entries of one event for its scoreboard file, in heat and lane order. By sub group (a
+// multi-age event's finals): each sub group's heats in turn, in the order of its sub letter, as the
+// finals heat sheet prints them; entries of no sub group last.
+QList<ScoreboardSwimmer> scoreboardEntries(qint16 event, bool prelimHeats, bool finalsOnly, bool bySubGroup)
 {
     const QString heat =
         prelimHeats ? QStringLiteral("entries.prelimheat") : QStringLiteral("entries.finalheat");
     const QString lane =
         prelimHeats ? QStringLiteral("entries.prelimlane") : QStringLiteral("entries.finallane");
+    const QString group =
+        bySubGroup ? QStringLiteral("CASE WHEN val(entries.multi) > 0 THEN val(entries.multi) ELSE 32767 END")
+                   : QStringLiteral("0");
     QString sql =
-        QStringLiteral("SELECT athletes.first, athletes.last, teams.initials, %1, %2 FROM entries "
+        QStringLiteral("SELECT athletes.first, athletes.last, teams.initials, %1, %2, %3 FROM entries "
                        "INNER JOIN athletes ON entries.athleteid = athletes.id "
                        "LEFT JOIN teams ON athletes.club = teams.teamid "
                        "WHERE entries.event = ? AND val(entries.scr) <> -1 AND val(entries.bonus) <> -1")
-            .arg(heat, lane);
+            .arg(heat, lane, group);
     if (finalsOnly)
         sql += QStringLiteral(" AND val(entries.finalheat) > 0 AND val(entries.finallane) > 0");
-    sql += QStringLiteral(" ORDER BY val(%1), val(%2), entries.rowid").arg(heat, lane);
+    // A bare number in ORDER BY would name a column: the group orders only by sub group.
+    sql += QStringLiteral(" ORDER BY %3val(%1), val(%2), entries.rowid")
+               .arg(heat, lane, bySubGroup ? group + QStringLiteral(", ") : QString());
     QList<ScoreboardSwimmer> out;
     Recordset rs = meetDatabase().openRecordset(sql, {event});
+    int currentGroup = 0, before = 0, highest = 0;
     for (; !rs.eof(); rs.moveNext()) {
         ScoreboardSwimmer s;
         s.first = rs.field(0).toString();
@@ -345,9 +379,43 @@ QList<ScoreboardSwimmer> scoreboardEntries(qint16 event, bool prelimHeats, bool 
         s.initials = rs.field(2).toString();
         s.heat = static_cast<int>(Val(rs.field(3).toString()));
         s.lane = static_cast<int>(Val(rs.field(4).toString()));
+        const int g = static_cast<int>(Val(rs.field(5).toString()));
+        if (g != currentGroup) {
+            before += highest;
+            highest = 0;
+            currentGroup = g;
+        }
+        highest = std::max(highest, s.heat);
+        s.boardHeat = s.heat > 0 ? before + s.heat : s.heat;
         out << s;
     }
     return out;
+}
+
+// The heats of the file: ten lane lines each, from heat 1 to the last one used, after the title.
+QStringList scoreboardFileLines(const QString& title, const QList<ScoreboardSwimmer>& entries, bool relay,
+                                int nameWidth, bool firstNameFirst, bool capitalise, bool initialOnly)
+{
+    const QString blank(38, QLatin1Char(' '));
+    QStringList lines = {fixWidth(BlankControlCharacters(QStringLiteral("Event ") + title), 44)};
+    int heat = 1;
+    int lane = 1;
+    auto closeHeat = [&] {
+        for (; lane <= 10; ++lane)
+            lines << blank;
+    };
+    for (const ScoreboardSwimmer& sw : entries) {
+        for (; heat < sw.boardHeat; ++heat) {
+            closeHeat();
+            lane = 1;
+        }
+        for (; lane < sw.lane; ++lane)
+            lines << blank;
+        lines << scoreboardEntryLine(sw, relay, nameWidth, firstNameFirst, capitalise, initialOnly);
+        ++lane;
+    }
+    closeHeat();
+    return lines;
 }
 
 QString leftOutLine(qint16 event, const ScoreboardSwimmer& s, const char* reason)
@@ -419,13 +487,15 @@ void SCOREBOARD(const SheetChoices& choices, SheetContext& context)
                             divingEvents << n;
                         ok = true;
                     } else {
+                        // Each sub group of a multi-age event swims its own finals heats.
+                        const bool bySubGroup = finals && e.CurMultiAge != 0 && meetState().MeetTypeCode == 1;
                         const QList<ScoreboardSwimmer> all =
-                            scoreboardEntries(n, !finals && twoPages, finals);
+                            scoreboardEntries(n, !finals && twoPages, finals, bySubGroup);
                         QList<ScoreboardSwimmer> entries;
                         for (const ScoreboardSwimmer& sw : all) {
                             if (sw.heat <= 0 || sw.lane <= 0)
                                 eventLeftOut << leftOutLine(n, sw, sheetmsg::LeftOutUnseeded);
-                            else if (!entries.isEmpty() && entries.last().heat == sw.heat &&
+                            else if (!entries.isEmpty() && entries.last().boardHeat == sw.boardHeat &&
                                      entries.last().lane == sw.lane)
                                 eventLeftOut << leftOutLine(n, sw, sheetmsg::LeftOutTaken);
                             else
@@ -440,28 +510,9 @@ void SCOREBOARD(const SheetChoices& choices, SheetContext& context)
                                     title = line;
                                     break;
                                 }
-                            const QString blank(38, QLatin1Char(' '));
-                            QStringList lines = {
-                                fixWidth(BlankControlCharacters(QStringLiteral("Event ") + title), 44)};
-                            int heat = 1;
-                            int lane = 1;
-                            auto closeHeat = [&] {
-                                for (; lane <= 10; ++lane)
-                                    lines << blank;
-                            };
-                            const bool relay = e.CurEventIR != QLatin1String("I");
-                            for (const ScoreboardSwimmer& sw : entries) {
-                                for (; heat < sw.heat; ++heat) {
-                                    closeHeat();
-                                    lane = 1;
-                                }
-                                for (; lane < sw.lane; ++lane)
-                                    lines << blank;
-                                lines << scoreboardEntryLine(sw, relay, nameWidth, firstNameFirst, capitalise,
-                                                             initialOnly);
-                                ++lane;
-                            }
-                            closeHeat();
+                            const QStringList lines =
+                                scoreboardFileLines(title, entries, e.CurEventIR != QLatin1String("I"),
+                                                    nameWidth, firstNameFirst, capitalise, initialOnly);
                             const QString name =
                                 QStringLiteral("E%1.SCB").arg(n % 1000, 3, 10, QLatin1Char('0'));
                             ok = writeLines1252(QDir(folder).filePath(name), lines);

@@ -83,6 +83,13 @@ struct EventListEntry {
     qint16 number = 0;
     QString title;         // abbreviated title
     bool twoPages = false; // prelims and finals
+    // A multi-age event's finals, one page per sub group ("ev2fA.htm"): its letter and age label.
+    // Empty: one finals page.
+    struct SubFinal {
+        QString letter;
+        QString ageLabel;
+    };
+    QList<SubFinal> subFinals;
 };
 QStringList eventListPageLines(const QString& meetName, const QString& head1, const QString& head2,
                                const QString& startDate, const QList<EventListEntry>& events);
@@ -94,6 +101,9 @@ struct ScoreboardSwimmer {
     QString initials;
     int heat = 0;
     int lane = 0;
+    // The heat's place in the file: the heat itself, or for a multi-age event's finals the heat
+    // after those of the sub groups before its own.
+    int boardHeat = 0;
 };
 // The 38-character line of an entry. style: positions 1, 3 and 5 of element 34.
 QString scoreboardEntryLine(const ScoreboardSwimmer& s, bool relay, int nameWidth, bool firstNameFirst,

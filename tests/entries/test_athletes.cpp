@@ -1079,6 +1079,29 @@ TEST_F(AthletesTest, EntryByNumberInAHeatAndLaneMeetTestsLaneRangeAndOccupancy)
     }
 }
 
+// In a meet entered by heat and lane a prelims/finals event's lanes are those of its prelims: the
+// occupied-lane test looks there, and a swimmer's seeded final takes no prelims lane.
+TEST_F(AthletesTest, InAHeatAndLaneMeetAPrelimsFinalsLaneIsTakenByAPrelimsEntry)
+{
+    meetState().HeatLaneEntry = -1;
+    meetState().LaneCount = 6;
+    exec(QStringLiteral("UPDATE events SET DESC = '4' WHERE EVENTNUM = 5"));
+    exec(QStringLiteral("UPDATE entries SET PRELIMHEAT = 2, PRELIMLANE = 3, FINALHEAT = 1, FINALLANE = 1 WHERE EID = "
+                        "12")); // Cy, event 5
+    exec(QStringLiteral("UPDATE athletes SET SEX = 'M' WHERE ID = 3")); // Bea enters event 5
+    SetGrid(3, true, 0);
+    EntryGridSource rows;
+    rows.setTyping({3, QString(), false, 0});
+    const int row = rows.rowOfEvent(5);
+    ASSERT_GE(row, 0);
+    QString shown;
+    expectMsg(QString(), QStringLiteral("Athlete: Cy Zed is already in HEAT: 2 LANE: 3"), vb::OK);
+    EXPECT_FALSE(rows.enterByNumber(row, QStringLiteral("2.3"), shown));
+    verifyPrompts();
+    EXPECT_TRUE(rows.enterByNumber(row, QStringLiteral("1.1"), shown));
+    EXPECT_EQ(shown, QStringLiteral("1.1"));
+}
+
 TEST_F(AthletesTest, TheConversionBoxAsksForAFactorFromZeroToTen)
 {
     openScreen([this] {
@@ -1837,9 +1860,11 @@ QString roundsOf(qint32 athlete, int event)
 }
 } // namespace
 
-// In a meet entered by heat and lane the seed cell's "h.l" is the heat and lane, in every format: the
-// late-entry box neither shows nor writes cells of its own, so ticking it and paging through the
-// athletes with it ticked leaves what was entered.
+// In a meet entered by heat and lane the seed cell's "h.l" is the heat and lane of the round the event
+// swims first (the prelims of a prelims/finals event): the late-entry box neither shows nor writes
+// cells of its own, so ticking it and paging through the athletes with it ticked leaves what was
+// entered; a prelims/finals entry a meet file written before holds in the final's fields moves to the
+// prelims when saved.
 TEST_F(AthletesTest, InAHeatAndLaneMeetTheLateEntryBoxLeavesHeatsAndLanesToTheSeedCell)
 {
     meetState().HeatLaneEntry = -1;
@@ -1870,16 +1895,17 @@ TEST_F(AthletesTest, InAHeatAndLaneMeetTheLateEntryBoxLeavesHeatsAndLanesToTheSe
         EXPECT_EQ(textOf(QStringLiteral("text1(0)")), QStringLiteral("Bea"));
         click(QStringLiteral("cmdnext"));
         click(QStringLiteral("cmdprevious")); // Bea again, after her save
-        EXPECT_EQ(roundsOf(3, 2), QStringLiteral("0/0 1/4"));
+        EXPECT_EQ(roundsOf(3, 2), QStringLiteral("1/4 0/0"));
+        EXPECT_EQ(g->text(rowOf(g, 2), 9), QStringLiteral("1.4"));
         EXPECT_EQ(roundsOf(1, 1), QStringLiteral("0/0 2/3"));
-        // New "3.5"s: the final's fields, in a timed final and in a prelims-and-finals event.
+        // New "3.5"s: the final's fields in a timed final, the prelims' in a prelims-and-finals event.
         EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(g, 1), 9, QStringLiteral("3.5")));
         EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(g, 6), 9, QStringLiteral("3.5")));
         click(QStringLiteral("cmdexit")); // no re-seed reminder in a heat-and-lane meet
     });
     EXPECT_EQ(roundsOf(3, 1), QStringLiteral("0/0 3/5"));
-    EXPECT_EQ(roundsOf(3, 6), QStringLiteral("0/0 3/5"));
-    EXPECT_EQ(roundsOf(3, 2), QStringLiteral("0/0 1/4"));
+    EXPECT_EQ(roundsOf(3, 6), QStringLiteral("3/5 0/0"));
+    EXPECT_EQ(roundsOf(3, 2), QStringLiteral("1/4 0/0"));
     EXPECT_EQ(roundsOf(1, 1), QStringLiteral("0/0 2/3"));
 }
 

@@ -129,6 +129,47 @@ TEST_F(RelayEditsTest, AHeatAndLaneOfAnotherRelayIsRefused)
         "3/4,2/4");
 }
 
+// In a meet entered by heat and lane a prelims/finals relay is entered in its prelims: HT and LN show
+// and store its prelims heat and lane, a clash is looked for among the prelims, and a seeded final
+// stays; a relay whose heat and lane a meet file written before holds in the final's fields shows
+// them and, typed, has them moved to its prelims.
+TEST_F(RelayEditsTest, APrelimsFinalsRelayIsEnteredInItsPrelims)
+{
+    meetState().HeatLaneEntry = -1;
+    exec(QStringLiteral("UPDATE events SET \"DESC\" = '4' WHERE EVENTNUM = 5"));
+    const int a = addRelay(1, QStringLiteral("A"), 5);
+    const int b = addRelay(1, QStringLiteral("B"), 5);
+    exec(QStringLiteral(
+             "UPDATE entries SET PRELIMHEAT = 3, PRELIMLANE = 4, FINALHEAT = 1, FINALLANE = 2 WHERE EID = ?"),
+         {a});
+    exec(QStringLiteral(
+             "UPDATE entries SET PRELIMHEAT = 0, PRELIMLANE = 0, FINALHEAT = 2, FINALLANE = 5 WHERE EID = ?"),
+         {b});
+    const auto rounds = [this](int eid) {
+        return value(QStringLiteral(
+                         "SELECT PRELIMHEAT || '/' || PRELIMLANE || ' ' || FINALHEAT || '/' || FINALLANE "
+                         "FROM entries WHERE EID = ?"),
+                     {eid})
+            .toString();
+    };
+    openScreen([&] {
+        Grid* g = grid(QStringLiteral("EntriesGrid"));
+        EXPECT_EQ(g->text(0, 5) + QLatin1Char('/') + g->text(0, 6), "3/4");
+        EXPECT_EQ(g->text(1, 5) + QLatin1Char('/') + g->text(1, 6), "2/5");
+        ASSERT_TRUE(editCell(QStringLiteral("EntriesGrid"), 1, 5, QStringLiteral("3")));
+        EXPECT_EQ(rounds(b), "3/5 0/0");
+        expectMsg(QStringLiteral("Halt"), QStringLiteral("There is already a team in heat 3 and lane 4 ."),
+                  vb::OK);
+        ASSERT_TRUE(editCell(QStringLiteral("EntriesGrid"), 1, 6, QStringLiteral("4")));
+        EXPECT_EQ(g->text(1, 5), "");
+        ASSERT_TRUE(editCell(QStringLiteral("EntriesGrid"), 1, 5, QStringLiteral("3")));
+        ASSERT_TRUE(editCell(QStringLiteral("EntriesGrid"), 1, 6, QStringLiteral("6")));
+        exitScreen();
+    });
+    EXPECT_EQ(rounds(a), "3/4 1/2");
+    EXPECT_EQ(rounds(b), "3/6 0/0");
+}
+
 TEST_F(RelayEditsTest, ASubEditStoresTheEntrysSubEventNotTheTeamsAge)
 {
     exec(QStringLiteral("UPDATE events SET MULTIAGE = 'YES', SUB = 'A' WHERE EVENTNUM = 5 AND LOW = '11'"));

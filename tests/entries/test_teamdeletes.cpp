@@ -2,12 +2,17 @@
 
 #include "entries/teams.h"
 #include "entries/ui/frmnoentries.h"
+#include "platform/db/database.h"
+#include "platform/savefailure.h"
 #include "platform/ui/grid.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "support/entryscreens.h"
+#include "support/foreignlock.h"
 #include "support/seamanswer.h"
+
+#include <tuple>
 
 #include <QComboBox>
 #include <QPointer>
@@ -107,6 +112,93 @@ TEST_F(TeamDeleteTest, ATeamDeletedAndRestoredComesBackUnderNewNumbersWithEveryL
     EXPECT_EQ(divisionsCleared, 2);
 }
 
+// The splits of the team's swims come back with them, under the new numbers, and a result the web
+// service knew comes back under a provisional id for the next sync.
+TEST_F(TeamDeleteTest, ARestoredTeamKeepsItsSplitsAndItsSyncedResultsBecomeProvisional)
+{
+    // Ann's 100 of event 3 in both rounds, the relay's four legs; a provisional result elsewhere.
+    for (const auto& [athlete, event, round, split, time] :
+         {std::tuple{10, 3, "P", 1, "29.00"}, std::tuple{10, 3, "P", 2, "60.00"},
+          std::tuple{10, 3, "F", 1, "28.50"}, std::tuple{10, 3, "F", 2, "59.00"},
+          std::tuple{12, 5, "F", 1, "35.00"}, std::tuple{12, 5, "F", 2, "70.00"},
+          std::tuple{12, 5, "F", 3, "105.00"}, std::tuple{12, 5, "F", 4, "120.00"}})
+        exec(QStringLiteral(
+                 "INSERT INTO splits (ATHLETE, EVENT, ROUND, SPLITNUM, TIME) VALUES (?, ?, ?, ?, ?)"),
+             {athlete, event, QString::fromLatin1(round), split, QString::fromLatin1(time)});
+    exec(QStringLiteral("UPDATE entries SET PrelimResultDBID = 801, FinalResultDBID = 802, "
+                        "PrelimResultHasChanged = 0, FinalResultHasChanged = 0 WHERE EID = 101"));
+    exec(QStringLiteral("UPDATE entries SET PrelimResultDBID = 0, FinalResultDBID = 0 WHERE EID = 100"));
+    exec(QStringLiteral(
+        "INSERT INTO athletes (ID, first, last, sex, age, club, IR) VALUES (20, 'Una', 'Tac', 'F', "
+        "'12', 3, 'I')"));
+    exec(QStringLiteral(
+        "INSERT INTO entries (EID, athleteid, event, ri, PrelimResultDBID) VALUES (110, 20, 1, 'I', -7)"));
+    const QString splitsSql = QStringLiteral("SELECT group_concat(x, ',') FROM (SELECT a.first || ' ' || "
+                                             "s.EVENT || s.ROUND || s.SPLITNUM || ' ' || s.TIME "
+                                             "AS x FROM splits s JOIN athletes a ON a.ID = s.ATHLETE ORDER "
+                                             "BY a.first, s.EVENT, s.ROUND, s.SPLITNUM)");
+    const QString before = value(splitsSql).toString();
+    ASSERT_EQ(before.count(QLatin1Char(',')), 7);
+
+    runTeamdata(3, [&] {
+        clickCell(QStringLiteral("TDBGrid1"), 1, 1);
+        expectMsg(QStringLiteral("Delete This Team?"), kSharksQuestion, vb::Yes);
+        expectMsg(QStringLiteral("Sure?"), QStringLiteral("Are you SURE?"), vb::Yes);
+        expectMsg(QStringLiteral("Deleted"),
+                  QStringLiteral("Deleted 3 relay and/or individual entries for team Sharks"), vb::OK);
+        click(QStringLiteral("CmdDelete"));
+        click(QStringLiteral("CmdOK"));
+    });
+    runTeamdata(3, [&] {
+        click(QStringLiteral("CmdRestore"));
+        choose(QStringLiteral("ComboDeleted"), find<QComboBox>(QStringLiteral("ComboDeleted"))->itemText(1));
+        expectMsg(
+            QStringLiteral("Restore?"),
+            QStringLiteral("Ready to restore the team: Sharks and all their athletes?\r\rAll affected events "
+                           "will have to be re-seeded.\r\rProceed in restoring this team?"),
+            vb::Yes);
+        expectMsg(QString(), QStringLiteral("Team Restored.  Re-seed all events."), vb::OK);
+        click(QStringLiteral("CmdRestoreNow"));
+        click(QStringLiteral("CmdOK"));
+    });
+    EXPECT_EQ(value(splitsSql).toString(), before);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM splits WHERE ATHLETE IN (10, 12)")), 0);
+    // Below every id of both result pools, each with its changed flag; a result id of 0 stays.
+    EXPECT_EQ(value(QStringLiteral(
+                        "SELECT e.PrelimResultDBID || ' ' || e.PrelimResultHasChanged || ' ' || "
+                        "e.FinalResultDBID || ' ' || e.FinalResultHasChanged FROM entries e JOIN athletes "
+                        "a ON a.ID = e.AthleteID WHERE a.first = 'Ann' AND e.event = 3"))
+                  .toString(),
+              QStringLiteral("-8 -1 -9 -1"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT e.FinalResultDBID FROM entries e JOIN athletes a ON a.ID = e.AthleteID "
+                             "WHERE a.first = 'Ann' AND e.event = 1"))
+            .toInt(),
+        0);
+}
+
+// A refusal under another computer's lock says so in the words of every other refusal.
+TEST_F(TeamDeleteTest, ADeleteRefusedByALockSaysTheMeetDatabaseIsLocked)
+{
+    meetDatabase().setBusyTimeout(50);
+    std::unique_ptr<ForeignLock> lock;
+    runTeamdata(3, [&] {
+        clickCell(QStringLiteral("TDBGrid1"), 1, 1);
+        lock = std::make_unique<ForeignLock>(meetState().MeetDatabase->path());
+        ASSERT_TRUE(lock->held());
+        expectMsg(QStringLiteral("Delete This Team?"), kSharksQuestion, vb::Yes);
+        expectMsg(QStringLiteral("Sure?"), QStringLiteral("Are you SURE?"), vb::Yes);
+        expectMsg(QString(),
+                  QStringLiteral("The team could not be deleted; nothing was changed.\r") +
+                      QString::fromLatin1(LockedReason),
+                  vb::OK);
+        click(QStringLiteral("CmdDelete"));
+        lock.reset();
+        click(QStringLiteral("CmdCancel"));
+    });
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM teams WHERE TeamID = 2")), 1);
+}
+
 TEST_F(TeamDeleteTest, DeletingAndRestoringAreRefusedWhereTheyMustBe)
 {
     exec(QStringLiteral("UPDATE teams SET namee = ' unattached ' WHERE TeamID = 3"));
@@ -177,7 +269,9 @@ TEST_F(TeamDeleteTest, ADeleteThatFailsPartWayLeavesTheMeetAsItWas)
         expectMsg(QStringLiteral("Delete This Team?"), kSharksQuestion, vb::Yes);
         expectMsg(QStringLiteral("Sure?"), QStringLiteral("Are you SURE?"), vb::Yes);
         expectMsg(QString(),
-                  QStringLiteral("The team could not be deleted; nothing was changed.\rrecycling refused"),
+                  QStringLiteral(
+                      "The team could not be deleted; nothing was changed.\rThe meet database refused it: "
+                      "recycling refused"),
                   vb::OK);
         click(QStringLiteral("CmdDelete"));
         click(QStringLiteral("CmdCancel"));

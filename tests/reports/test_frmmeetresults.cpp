@@ -16,6 +16,7 @@
 #include "support/chromiumdom.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHash>
 #include <QGroupBox>
@@ -365,6 +366,49 @@ TEST_F(MeetResultsScreenTest, PrintPreviewHandsTheChoicesToTheRunAndTakesBackThe
     EXPECT_EQ(textOf(QStringLiteral("txtendnum")), QStringLiteral("2"));
     EXPECT_EQ(at(12, 3), QStringLiteral("  2"));
     EXPECT_EQ(column(QStringLiteral("NAMEE")).filter(QStringLiteral("Ann2"), Qt::CaseInsensitive).size(), 1);
+}
+
+namespace
+{
+// How often a widget was shown.
+class ShowCount final : public QObject
+{
+public:
+    explicit ShowCount(QWidget* w) { w->installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            ++shown;
+        return false;
+    }
+};
+} // namespace
+
+// The progress strip shows while the results are assembled: the screen keeps its size and its buttons
+// their places under the director's mouse, print after print.
+TEST_F(MeetResultsScreenTest, PrintPreviewKeepsTheScreensSizeAndItsButtonsWhereTheyStand)
+{
+    exec(QStringLiteral("DELETE FROM events WHERE EVENTNUM > 2"));
+    frmmeetresults* w = openScreen();
+    ASSERT_TRUE(w);
+    settle();
+    const QSize size = w->size();
+    QWidget* print = find<QWidget>(QStringLiteral("cmdprint"));
+    const QPoint at = print->mapTo(w, QPoint(0, 0));
+    ShowCount strip(find<QWidget>(QStringLiteral("pb")));
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        printed.clear();
+        click(QStringLiteral("cmdprint"));
+        settle();
+        EXPECT_FALSE(printed.isEmpty());
+        EXPECT_EQ(strip.shown, run) << "the strip showed during the run";
+        EXPECT_EQ(w->size(), size);
+        EXPECT_EQ(print->mapTo(w, QPoint(0, 0)), at);
+    }
 }
 
 // A morning session of prelims made from the screen's own sequence button and sent to the media from
@@ -1062,18 +1106,21 @@ const char* const kEvent3 = "MIXED 9-12 100Y IM";
 // Finals Only"; on paper, laid out without a finding, and on the web page alike.
 TEST_F(SubGroupsScreenTest, WhereAPassListsTheWholeEventATimedFinalPrintsEachSwimmerOnceUnderItsOwnTitle)
 {
-    // A meet: one section by time. A-B meet: each event's slowest swims in B, placed from 1 again.
+    // A meet: one section by time, the mixed event's girls and then its boys each from 1. A-B meet:
+    // each event's slowest swims in B, placed from 1 again (each sex of the mixed one).
     // Masters: the whole event placed by time, the mixed one per sex, as the masters save places it.
     const std::vector<PrintedSwim> aMeet = {
         {kEvent1, 1, "Bea", "33.00"},   {kEvent1, 2, "Bel", "33.50"},   {kEvent1, 3, "Amy", "36.00"},
         {kEvent1, 4, "Ada", "36.50"},   {kEvent2, 1, "Cal", "37.00"},   {kEvent2, 2, "Ben", "40.00"},
-        {kEvent2, 3, "Bob", "40.50"},   {kEvent2, 4, "Al", "45.00"},    {kEvent3, 1, "Hal", "1:14.00"},
-        {kEvent3, 2, "Hana", "1:15.00"}, {kEvent3, 3, "Hep", "1:16.00"}, {kEvent3, 4, "Gus", "1:18.00"},
-        {kEvent3, 5, "Gia", "1:20.00"}, {kEvent3, 6, "Gem", "1:21.00"}};
-    std::vector<PrintedSwim> abMeet = aMeet;
-    for (PrintedSwim& w : abMeet)
-        if (QByteArray(w.first) == "Ada" || QByteArray(w.first) == "Al" || QByteArray(w.first) == "Gem")
-            w.place = 1;
+        {kEvent2, 3, "Bob", "40.50"},   {kEvent2, 4, "Al", "45.00"},    {kEvent3, 1, "Hana", "1:15.00"},
+        {kEvent3, 2, "Gia", "1:20.00"}, {kEvent3, 3, "Gem", "1:21.00"}, {kEvent3, 1, "Hal", "1:14.00"},
+        {kEvent3, 2, "Hep", "1:16.00"}, {kEvent3, 3, "Gus", "1:18.00"}};
+    std::vector<PrintedSwim> abMeet = {
+        {kEvent1, 1, "Bea", "33.00"},   {kEvent1, 2, "Bel", "33.50"},   {kEvent1, 3, "Amy", "36.00"},
+        {kEvent1, 1, "Ada", "36.50"},   {kEvent2, 1, "Cal", "37.00"},   {kEvent2, 2, "Ben", "40.00"},
+        {kEvent2, 3, "Bob", "40.50"},   {kEvent2, 1, "Al", "45.00"},    {kEvent3, 1, "Hana", "1:15.00"},
+        {kEvent3, 2, "Gia", "1:20.00"}, {kEvent3, 1, "Hal", "1:14.00"}, {kEvent3, 2, "Hep", "1:16.00"},
+        {kEvent3, 3, "Gus", "1:18.00"}, {kEvent3, 1, "Gem", "1:21.00"}};
     const std::vector<PrintedSwim> masters = {
         {kEvent1, 1, "Bea", "33.00"},   {kEvent1, 2, "Bel", "33.50"}, {kEvent1, 3, "Amy", "36.00"},
         {kEvent1, 4, "Ada", "36.50"},   {kEvent2, 1, "Cal", "37.00"}, {kEvent2, 2, "Ben", "40.00"},

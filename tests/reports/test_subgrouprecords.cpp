@@ -8,6 +8,8 @@
 #include "store/eventlists.h"
 #include "store/meetstate.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -46,6 +48,9 @@ protected:
         result(athlete("Sol", "Single", 1, "10"), 2, "34.50", 1, 1, 1);
     }
 
+    // The paper, the media text, the web page and Records Broken, swim by swim.
+    void everyReaderTakesTheSwimsOwnSubGroup();
+
     MeetResultsOptions withRecordsAndCuts()
     {
         MeetResultsOptions o = options(1, 2);
@@ -78,6 +83,18 @@ struct SwimCase {
 } // namespace
 
 TEST_F(SubGroupRecords, EveryReaderTakesTheRecordsAndCutsOfTheSwimsOwnSubGroup)
+{
+    everyReaderTakesTheSwimsOwnSubGroup();
+}
+
+// A record's sub letter typed in lower case ("a") is its sub group's all the same, in every reader.
+TEST_F(SubGroupRecords, ARecordsSubLetterInLowerCaseIsItsSubGroupsInEveryReader)
+{
+    exec("UPDATE records SET SUB = 'a' WHERE SUB = 'A'");
+    everyReaderTakesTheSwimsOwnSubGroup();
+}
+
+void SubGroupRecords::everyReaderTakesTheSwimsOwnSubGroup()
 {
     const SwimCase cases[] = {
         {"Amy Tot", "*a", "39.00*a", "Amy Tot, SHK 39.00 (POOL)", "Sue Small"},
@@ -130,4 +147,29 @@ TEST_F(SubGroupRecords, EveryReaderTakesTheRecordsAndCutsOfTheSwimsOwnSubGroup)
     }
     EXPECT_FALSE(media.contains(QStringLiteral("(MEET)"))) << media.toStdString();
     EXPECT_FALSE(under.values().contains(QStringLiteral("Nan None")));
+}
+
+// An A meet lists the timed final whole in one pass: it is headed with no sub group's record or cut
+// lines, and each swimmer keeps the mark she had before (the pass's marks).
+TEST_F(SubGroupRecords, TheOnePassOfTheWholeEventIsHeadedWithoutRecordOrCutLines)
+{
+    // The meet's cut type is its first row's, by event.
+    exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SUB) VALUES (0, '', '2', '', '')");
+    exec("UPDATE entries SET ABC = 'A'");
+    MeetResultsOptions o = withRecordsAndCuts();
+    run(o);
+    QStringList heads;
+    for (int i = 1; i <= 6; ++i)
+        heads << QStringLiteral("RECORD%1").arg(i) << QStringLiteral("cut%1").arg(i);
+    QStringList fields{"EVNUM", "NAMEE", "REC"};
+    fields << heads;
+    const QString none = QString(heads.size(), QLatin1Char('|'));
+    EXPECT_EQ(trimmedLines(fields).filter(QRegularExpression(QStringLiteral("^1\\|"))),
+              QStringList({"1|Dee Iles|*a" + none, "1|Cay Hunt|*a" + none, "1|Amy Tot|*a" + none,
+                           "1|Bo Wee|" + none}));
+    // The single-age event beside it keeps its lines.
+    EXPECT_FALSE(trimmedLines(fields)
+                     .filter(QRegularExpression(QStringLiteral("^2\\|")))
+                     .join(QString())
+                     .contains(QStringLiteral("||||||||||||")));
 }

@@ -135,6 +135,7 @@ TEST_F(GridEditingTest, TypedTimesAndCodesCommitThroughTheCheckAndEnterMovesOnOr
         {"1:2.3", nullptr, nullptr, "digits"},
     };
     runScreen([&](ENTERINGRESULTS*) {
+        QString before = work(4, "time"); // what the cell held when the edit began
         for (const Case& c : cases) {
             SCOPED_TRACE(c.typed);
             if (c.box)
@@ -148,8 +149,10 @@ TEST_F(GridEditingTest, TypedTimesAndCodesCommitThroughTheCheckAndEnterMovesOnOr
                 EXPECT_EQ(work(4, "time"), c.shown);
                 EXPECT_EQ(work(4, "dectime"), c.seconds);
                 EXPECT_EQ(g->row(), 4) << "Enter over a result moves down";
+                before = work(4, "time");
             } else {
-                EXPECT_EQ(work(4, "time").trimmed(), "") << "the cell is left blank";
+                EXPECT_EQ(work(4, "time"), before) << "the cell keeps what it held before the edit";
+                EXPECT_EQ(work(4, "time"), "NS");
                 EXPECT_EQ(g->row(), 3) << "back on the refused row";
             }
             EXPECT_EQ(g->col(), TimeCol);
@@ -241,14 +244,15 @@ TEST_F(GridEditingTest, DqCodesComeFromTheListOnlyAndTheListOpensByTheCell)
         auto* list = find<QListWidget>("Listdq");
         typeTime(3, "10234");
 
-        // A typed code is never taken.
+        // A typed code is never taken: the cell keeps what it held.
+        const QString dqBefore = work(4, "dq");
         expectMsg(QString(), "NOT a valid DQ CODE!", vb::OK);
         g->setFocus();
         g->setCurrentCell(3, DqCol);
         typeText("5F");
         key(Qt::Key_Down);
         verifyPrompts();
-        EXPECT_EQ(work(4, "dq"), "   ");
+        EXPECT_EQ(work(4, "dq"), dqBefore);
 
         // Chosen from the list: the code, "DQ" and its seconds; the mark goes.
         exec("UPDATE hstable6 SET rec = '*' WHERE lane = '4'");

@@ -478,3 +478,37 @@ TEST_F(InsertingTest, AMastersRelayTakesItsAgeGroupFromTheLetterDialog)
 }
 
 } // namespace
+
+// At 1366x768 the insert panel stands over the screen's button column: it covers what it stands
+// over, so that no button shows through its choices and hints.
+TEST_F(InsertingTest, TheInsertPanelCoversTheButtonsItStandsOver)
+{
+    addEvent({.number = 1});
+    seeded(addAthlete("Ann", "One", "12"), 1, 1, 4);
+    addAthlete("Kim", "Kay", "12", "F", 1);
+    exec("UPDATE athletes SET IR = 'I'");
+    runScreen([&](ENTERINGRESULTS* w) {
+        w->resize(1366, 768);
+        settle();
+        click(QStringLiteral("cmdInsert"));
+        auto* panel = find<QGroupBox>(QStringLiteral("FrmInserter"));
+        ASSERT_TRUE(panel->isVisible());
+        settle();
+        // Buttons of the column lie beneath the panel.
+        int beneath = 0;
+        for (const char* name : {"CmdBrandNew", "cmdREMOVE", "cmdrelaynames", "cmdnewheat", "cmdSplits"}) {
+            auto* b = find<QWidget>(QString::fromLatin1(name));
+            if (b && b->isVisible() && QRect(b->mapTo(w, QPoint(0, 0)), b->size()).intersects(panel->geometry()))
+                ++beneath;
+        }
+        ASSERT_GT(beneath, 0) << "the panel stands over the buttons";
+        // What the panel shows is the same with the controls beneath it there or not.
+        const QImage over = w->grab(panel->geometry()).toImage();
+        QWidget* column = find<QWidget>(QStringLiteral("PanelScroll"));
+        column->hide();
+        const QImage alone = w->grab(panel->geometry()).toImage();
+        column->show();
+        EXPECT_TRUE(over == alone) << "a control beneath shows through the panel";
+        click(QStringLiteral("CMDEXIT"));
+    });
+}

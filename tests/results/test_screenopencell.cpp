@@ -80,10 +80,14 @@ protected:
             .toString()
             .trimmed();
     }
-    // The screen opened on event 1 (it opens on the event it was left on), no time stored.
-    void openOnEventOneWithoutTimes(const std::function<void(ENTERINGRESULTS*)>& script)
+    // The screen opened on event 1 (it opens on the event it was left on), no time stored but Bea's
+    // `beaTime` when given.
+    void openOnEventOneWithoutTimes(const std::function<void(ENTERINGRESULTS*)>& script,
+                                    const QString& beaTime = QString())
     {
         exec(QStringLiteral("UPDATE entries SET finaltime = NULL"));
+        if (!beaTime.isEmpty())
+            exec(QStringLiteral("UPDATE entries SET finaltime = ? WHERE EID = ?"), {beaTime, bea});
         openResultsScreen([&](ENTERINGRESULTS* w) {
             g = w->TDBGrid1;
             choose(QStringLiteral("comboevents"),
@@ -219,7 +223,7 @@ TEST_F(ScreenOpenCellTest, ARoundOptionClickedWithTheMouseSavesTheTimeStillBeing
                     .toString(),
                 QString::fromLatin1(c.saved));
             if (refused) {
-                EXPECT_EQ(timeIn(1, 2), QString()) << "emptied by the check";
+                EXPECT_EQ(timeIn(1, 2), QStringLiteral(":31.00")) << "the time the cell held before the edit";
                 EXPECT_EQ(g->row(), rowOf(1, 2)) << "the cursor on its row";
             } else if (c.roundAfter == 2) {
                 // Back on the prelims, the time shows.
@@ -513,7 +517,8 @@ TEST_F(ScreenOpenCellTest, AClickInTheEventBoxCommitsTheTimeBeingTypedAndKeepsTh
 }
 
 // The screen keeps its own commit on the roads every window shares: a time left open is committed once
-// on an access key, the close box and the window manager's close, and a refused one is told once.
+// on an access key, the close box and the window manager's close; a refused one is told once, the
+// screen stays on its event with the stored time kept, and nothing is written.
 TEST_F(ScreenOpenCellTest, ATimeLeftOpenIsCommittedOnceWhateverRoadLeavesTheScreen)
 {
     addEvent({.number = 2});
@@ -527,21 +532,26 @@ TEST_F(ScreenOpenCellTest, ATimeLeftOpenIsCommittedOnceWhateverRoadLeavesTheScre
         {"Alt+N", NextEvent, "3050", "30.50"},
         {"close box", CloseBox, "3050", "30.50"},
         {"window manager's close", WindowManager, "3050", "30.50"},
-        {"Alt+N, refused", NextEvent, "3q50", ""},
-        {"close box, refused", CloseBox, "3q50", ""},
-        {"window manager's close, refused", WindowManager, "3q50", ""},
+        {"Alt+N, refused", NextEvent, "3q50", "30.10"},
+        {"close box, refused", CloseBox, "3q50", "30.10"},
+        {"window manager's close, refused", WindowManager, "3q50", "30.10"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const bool refused = QLatin1String(c.typed).contains(QLatin1Char('q'));
         openOnEventOneWithoutTimes([&](ENTERINGRESULTS* w) {
+            if (refused) {
+                ASSERT_EQ(timeIn(1, 2), QStringLiteral(":30.10"));
+            }
             typeOpen(1, 2, QString::fromLatin1(c.typed));
-            if (QLatin1String(c.typed).contains(QLatin1Char('q')))
+            if (refused)
                 expectMsg(QStringLiteral("Reminder"), badCharactersMessage(), vb::OK);
             if (c.road == NextEvent) {
-                keyToFocus(Qt::Key_N, Qt::AltModifier, QStringLiteral("cmdnext"));
+                keyToFocus(Qt::Key_N, Qt::AltModifier, refused ? QString() : QStringLiteral("cmdnext"));
                 verifyPrompts();
-                EXPECT_EQ(w->state().EventNumber, 2);
-                w->close();
+                EXPECT_EQ(w->state().EventNumber, refused ? 1 : 2);
+                if (!refused)
+                    w->close();
             } else if (c.road == CloseBox) {
                 w->close();
             } else {
@@ -549,7 +559,15 @@ TEST_F(ScreenOpenCellTest, ATimeLeftOpenIsCommittedOnceWhateverRoadLeavesTheScre
             }
             settle();
             verifyPrompts();
-        });
+            if (refused) {
+                EXPECT_TRUE(w->isVisible()) << "the screen stays";
+                EXPECT_EQ(w->state().EventNumber, 1);
+                EXPECT_EQ(timeIn(1, 2), QStringLiteral(":30.10"));
+                EXPECT_EQ(g->row(), rowOf(1, 2));
+                EXPECT_EQ(savedTime(bea), QStringLiteral("30.10")) << "nothing was written";
+                click(QStringLiteral("CMDEXIT"));
+            }
+        }, refused ? QStringLiteral("30.10") : QString());
         EXPECT_EQ(savedTime(bea), QString::fromLatin1(c.saved));
     }
 }

@@ -91,6 +91,9 @@ protected:
         g = grid("TDBGrid1");
     }
 
+    // Each case typed, then loaded again, and the time stored.
+    void everySwimMarkedByItsOwnSubGroup();
+
     Grid* g = nullptr;
     int cay = 0;
     int dee = 0;
@@ -110,6 +113,18 @@ struct MarkCase {
 } // namespace
 
 TEST_F(SubGroupMarks, EachSwimIsMarkedByTheRecordsAndCutsOfItsOwnSubGroupAsTypedAndAfterAReload)
+{
+    everySwimMarkedByItsOwnSubGroup();
+}
+
+// A record's sub letter typed in lower case is its sub group's all the same.
+TEST_F(SubGroupMarks, ARecordsSubLetterInLowerCaseMarksItsOwnSubGroup)
+{
+    exec("UPDATE records SET sub = 'a' WHERE sub = 'A'");
+    everySwimMarkedByItsOwnSubGroup();
+}
+
+void SubGroupMarks::everySwimMarkedByItsOwnSubGroup()
 {
     const MarkCase cases[] = {
         {"9-10 above her record and cut", 1, "F", "", 1, "3800", ""},

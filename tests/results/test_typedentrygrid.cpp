@@ -81,22 +81,35 @@ TEST_F(TypedEntryGridTest, ATypedTimeFillsTheRowAndIsKeptAsWatchOneOfTheRound)
     EXPECT_EQ(entryField("prelimwatch1"), QStringLiteral("70.00"));
 }
 
-TEST_F(TypedEntryGridTest, RefusedValuesEmptyTheCellWithTheirBoxAndKeepTheRow)
+// A refused value leaves the Time cell as the edit found it: the time it held, or empty where it was
+// empty; the grid's handler cancels the commit on the false.
+TEST_F(TypedEntryGridTest, RefusedValuesLeaveTheCellAsTheEditFoundItWithTheirBoxAndKeepTheRow)
 {
-    expectMsg(QStringLiteral("Reminder"), invalidTimeMessage(), vb::OK);
-    commit(QStringLiteral("999"));
-    EXPECT_EQ(row.cell(TimeCol), QString());
-    EXPECT_TRUE(s.StayOnRow);
-
-    expectMsg(QStringLiteral("Reminder"), badCharactersMessage(), vb::OK);
-    commit(QStringLiteral("1:2.3"));
-    EXPECT_EQ(row.cell(TimeCol), QString());
-
-    expectMsg(QStringLiteral("Reminder"),
-              QStringLiteral("Only use digits for code number and choose an empty row."), vb::OK);
-    commit(QStringLiteral("+123"));
-    EXPECT_EQ(row.cell(TimeCol), QString());
-    EXPECT_TRUE(s.StayOnRow);
+    const struct {
+        const char* typed;
+        QString message;
+    } refusals[] = {
+        {"999", invalidTimeMessage()},
+        {"1:2.3", badCharactersMessage()},
+        {"3q50", badCharactersMessage()},
+        {"31,50", badCharactersMessage()},
+        {"+123", QStringLiteral("Only use digits for code number and choose an empty row.")},
+    };
+    for (const char* before : {" 1:00.00", "", "      "}) {
+        for (const auto& r : refusals) {
+            SCOPED_TRACE(std::string(r.typed) + " over '" + before + "'");
+            s.SavedTimeText = QString::fromLatin1(before);
+            s.StayOnRow = false;
+            row.cells[DecTimeCol] = QStringLiteral("60.00");
+            expectMsg(QStringLiteral("Reminder"), r.message, vb::OK);
+            row.cells[TimeCol] = QString::fromLatin1(r.typed);
+            EXPECT_FALSE(CheckTypedEntry(s, TimeCol, row, labels));
+            verifyPrompts();
+            EXPECT_EQ(row.cell(TimeCol), QString::fromLatin1(before));
+            EXPECT_EQ(row.cell(DecTimeCol), QStringLiteral("60.00"));
+            EXPECT_TRUE(s.StayOnRow);
+        }
+    }
     EXPECT_EQ(entryField("finalwatch1"), QStringLiteral("<null>"));
 }
 

@@ -196,6 +196,26 @@ TEST_F(DivisionRunTest, EachCaseRanksTheEventForTheDivisionAndSharesTies)
              swims({{1, "250.50"}, {2, "300.10"}, {1, "9.50"}});
          },
          {{"B", "10.000"}, {"A", "8.000"}}},
+        // The diving save writes each diver's dive order into the heat: the heat options leave a
+        // diving event whole, the divers of one seeded heat and of two alike.
+        {"diving with the first heat option: every diver scored",
+         [&] {
+             event(1, "GIRLS", "I", "Y", "DIVING");
+             division(1, {1, 2});
+             pointValues({10, 8, 6}, 1);
+             options.ChkHeat1 = 1;
+             swims({{1, "250.50", 3}, {2, "240.10", 1}, {1, "230.00", 2}});
+         },
+         {{"A", "16.000"}, {"B", "8.000"}}},
+        {"diving with the last heat option: every diver scored",
+         [&] {
+             event(1, "GIRLS", "I", "Y", "DIVING");
+             division(1, {1, 2});
+             pointValues({10, 8, 6}, 1);
+             options.chkLastHeat = 1;
+             swims({{1, "250.50", 3}, {2, "240.10", 1}, {1, "230.00", 2}});
+         },
+         {{"A", "16.000"}, {"B", "8.000"}}},
     };
     for (const Case& c : cases) {
         reset();

@@ -575,6 +575,65 @@ TEST_F(ScoringRunTest, OneHeatScoresOnlyOnPlainTimedFinalsAndTheFirstHeatBoxWins
     }
 }
 
+// The diving save writes each diver's dive order into the heat (the divers of one seeded heat stand
+// in heats 1 to 5): the heat options leave a diving event whole and apply to swimming as before.
+TEST_F(ScoringRunTest, TheHeatOptionsScoreEveryDiverAndOnlyTheChosenHeatOfASwimmingEvent)
+{
+    addTeam(1, QStringLiteral("North Glen"), QStringLiteral("NG"));
+    addTeam(2, QStringLiteral("South Fork"), QStringLiteral("SF"));
+    pointValues({6, 4, 3, 2, 1});
+    event(1, "GIRLS", "I", "Y", "DIVING");
+    const struct {
+        const char* last;
+        int team;
+        const char* score;
+        int place, diveOrder;
+        bool exhibition;
+    } divers[] = {{"Stein", 2, "228.90", 2, 1, false},
+                  {"Jones", 1, "231.45", 1, 2, false},
+                  {"Kerr", 1, "201.30", 3, 3, false},
+                  {"Stroud", 2, "198.75", 4, 4, false},
+                  {"Sharp", 1, "240.10", 0, 5, true}};
+    int id = 0;
+    for (const auto& d : divers) {
+        athlete(++id, d.last, "F", d.team);
+        result(id, 1, d.score, d.place, d.diveOrder);
+        exec(QStringLiteral("UPDATE entries SET FINALLANE = 0, EXHIBITION = ? WHERE ATHLETEID = ?"),
+             {d.exhibition ? -1 : 0, id});
+    }
+    // A swimming event of two heats beside it: heat 2 swam faster.
+    event(2);
+    const struct {
+        const char* time;
+        int heat;
+    } swims[] = {{"30.00", 2}, {"31.00", 2}, {"32.00", 1}, {"33.00", 1}};
+    int saved = 0;
+    for (const auto& w : swims) {
+        ++id;
+        athlete(id, "Swimmer", "F", 1 + id % 2);
+        result(id, 2, w.time, ++saved, w.heat);
+    }
+    const struct {
+        const char* what;
+        int first, last;
+        QStringList swimming;
+    } cases[] = {
+        {"no heat option", 0, 0, {"6", "4", "3", "2"}},
+        {"Score FIRST HEAT Only", 1, 0, {"0", "0", "3", "2"}},
+        {"Score LAST HEAT Only", 0, 1, {"6", "4", "0", "0"}},
+    };
+    for (const auto& c : cases) {
+        options.ChkHeat1 = c.first;
+        options.chkLastHeat = c.last;
+        place(1);
+        // In stored order: Stein 2nd, Jones 1st, Kerr 3rd, Stroud 4th, Sharp an exhibition.
+        EXPECT_EQ(pointsOf(1), QStringList({"4", "6", "3", "2", "0"})) << c.what;
+        EXPECT_EQ(placesOf(1), QStringList({"2", "1", "3", "4", "0"})) << c.what;
+        place(2);
+        EXPECT_EQ(pointsOf(2), c.swimming) << c.what;
+    }
+}
+
 TEST_F(ScoringRunTest, DivingScoresAboveOneCountAndPowerPointsComeFromTheBaseTime)
 {
     addTeam(1, QStringLiteral("Lakeview"), QStringLiteral("LAKE"));

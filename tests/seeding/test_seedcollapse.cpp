@@ -4,6 +4,7 @@
 
 #include "test_seedmeet.h"
 
+#include "platform/db/database.h"
 #include "platform/textfile.h"
 #include "seeding/seedingwork.h"
 #include "store/currentevent.h"
@@ -135,6 +136,52 @@ TEST_F(SeedCollapseTest, HeatsThatNeedNoCompanyOrCannotBeCollapsedStayAsEntered)
         QFile log(meetFolder() + QStringLiteral("/moved%1.txt").arg(number));
         EXPECT_TRUE(log.exists()) << c.what;
         EXPECT_EQ(log.size(), 0) << c.what;
+    }
+}
+
+// A prelims/finals event of a meet entered by heat and lane is entered in its prelims: the run
+// keeps and collapses the prelims heats and leaves the final alone. A meet file that holds the
+// entered heats in the final's fields has them moved to the prelims first, unless the event holds
+// a prelims result.
+TEST_F(SeedCollapseTest, APrelimsFinalsEventIsKeptAndCollapsedInItsPrelims)
+{
+    struct Case {
+        const char* what;
+        bool inFinal; // entered in the final's fields, as the screens wrote them before
+        bool swum;    // a prelims result stands
+        const char* prelims;
+        const char* finals;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"entered in the prelims", false, false, "1:3 1:4 1:2 1:5 2:2 2:4 2:3", "0:0 0:0 0:0 0:0 0:0 0:0 0:0",
+         true},
+        {"entered in the final's fields", true, false, "1:3 1:4 1:2 1:5 2:2 2:4 2:3",
+         "0:0 0:0 0:0 0:0 0:0 0:0 0:0", true},
+        {"in the final's fields with prelims swum", true, true, "0:0 0:0 0:0 0:0 0:0 0:0 0:0",
+         "1:3 1:4 1:2 1:5 1:1 1:6 2:3", false},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++number;
+        Event e;
+        e.number = number;
+        e.desc = QStringLiteral("4");
+        e.lanes = QStringLiteral("6/4");
+        addEvent(e);
+        const std::vector<qint64> eids = placed(number, QStringLiteral("1:3 1:4 1:2 1:5 1:1 1:6 2:3"));
+        if (!c.inFinal)
+            meetDatabase().execute(
+                QStringLiteral("UPDATE entries SET PRELIMHEAT = FINALHEAT, PRELIMLANE = FINALLANE, "
+                               "FINALHEAT = 0, FINALLANE = 0 WHERE EVENT = ?"),
+                {number});
+        if (c.swum)
+            meetDatabase().execute(QStringLiteral("UPDATE entries SET PRELIMTIME = '31.00' WHERE EID = ?"),
+                                   {eids.front()});
+        collapse(number, false, false, c.moved, QStringLiteral("moved%1.txt").arg(number));
+        EXPECT_EQ(prelims(eids), QString::fromLatin1(c.prelims));
+        EXPECT_EQ(finals(eids), QString::fromLatin1(c.finals));
     }
 }
 

@@ -102,6 +102,40 @@ TEST_F(ScreenFilesTest, AOneEventMeetClosesItsHalfRowAndAGapGetsNoCell)
     EXPECT_FALSE(lines.contains(QStringLiteral("</td/tr>"))) << "two cells fill the row";
 }
 
+// Each sub group of a multi-age prelims/finals event swims its own final, posted under its own page
+// ("ev2fA.htm"): the index links each one in a cell of its own, labelled with its ages.
+TEST_F(ScreenFilesTest, TheIndexPageLinksEachSubGroupsFinal)
+{
+    event(1, QStringLiteral("4"), QStringLiteral("Girls"), 50, QStringLiteral("FREE"));
+    for (const char* sub : {"A", "B"})
+        db().execute(QStringLiteral("INSERT INTO events (eventnum, eventsex, agegroup, eventdist, strokename, shortstroke, "
+                                    "ir, \"desc\", course, sub, multiage, subagegroup, sublow, subhigh) VALUES (2, "
+                                    "'Girls', '9-12', 100, 'BACK', 'BACK', 'I', '4', 'Y', ?, 'YES', ?, ?, ?)"),
+                     {QString::fromLatin1(sub), *sub == 'A' ? QStringLiteral("9-10") : QStringLiteral("11-12"),
+                      *sub == 'A' ? QStringLiteral("9") : QStringLiteral("11"),
+                      *sub == 'A' ? QStringLiteral("10") : QStringLiteral("12")});
+    writeIndex(1, 2);
+    const QStringList lines = indexLines();
+    const QStringList single = lines.filter(QStringLiteral("\"ev1"));
+    ASSERT_EQ(single.size(), 2);
+    EXPECT_TRUE(single.at(0).contains(QLatin1String("<A href=\"ev1p.htm\">")));
+    EXPECT_TRUE(single.at(1).contains(QLatin1String("<A href=\"ev1f.htm\">")));
+    EXPECT_TRUE(single.at(1).endsWith(QLatin1String("> FINALS</font></td/tr>")));
+    const QStringList multi = lines.filter(QStringLiteral("\"ev2"));
+    ASSERT_EQ(multi.size(), 3) << lines.join(QLatin1Char('\n')).toStdString();
+    // Cell 3 opens a row with the prelims, cell 4 (the 9-10 final) closes it, cell 5 opens the next.
+    EXPECT_TRUE(multi.at(0).startsWith(QLatin1String("<tr>")));
+    EXPECT_TRUE(multi.at(0).contains(QLatin1String("<A href=\"ev2p.htm\">")));
+    EXPECT_TRUE(multi.at(0).endsWith(QLatin1String("> PRELIMS</font>")));
+    EXPECT_TRUE(multi.at(1).startsWith(QLatin1String("</td>")));
+    EXPECT_TRUE(multi.at(1).contains(QLatin1String("<A href=\"ev2fA.htm\">")));
+    EXPECT_TRUE(multi.at(1).endsWith(QLatin1String("> FINALS 9-10</font></td/tr>")));
+    EXPECT_TRUE(multi.at(2).startsWith(QLatin1String("<tr>")));
+    EXPECT_TRUE(multi.at(2).contains(QLatin1String("<A href=\"ev2fB.htm\">")));
+    EXPECT_TRUE(multi.at(2).endsWith(QLatin1String("> FINALS 11-12</font>")));
+    EXPECT_EQ(lines.at(lines.indexOf(multi.at(2)) + 1), QStringLiteral("</td/tr>")) << "the half row closed";
+}
+
 TEST_F(ScreenFilesTest, EmptyHeadlinesAndDateDropTheirPairsOfLines)
 {
     event(1, QStringLiteral("1"), QStringLiteral("Girls"), 50, QStringLiteral("FREE"));
@@ -358,6 +392,44 @@ TEST_F(ScoreboardFilesTest, FinalsTakeTheFinalLanesOfPrelimEventsAndTimedFinalsG
     ASSERT_EQ(prelims.size(), 11);
     EXPECT_TRUE(prelims.at(3).startsWith(QLatin1String("Mary Smith")));
     EXPECT_TRUE(prelims.at(5).startsWith(QLatin1String("Kim Park")));
+}
+
+// A multi-age event's finals: each sub group's final heats in turn, as the finals heat sheet prints
+// them. Sub A's final heat 1 is the file's heat 1; sub B's heats 1 and 2 are its heats 2 and 3.
+TEST_F(ScoreboardFilesTest, EachSubGroupsFinalHeatsFollowThoseOfTheSubGroupBefore)
+{
+    meetState().MeetTypeCode = 1;
+    for (const char* sub : {"A", "B"})
+        db().execute(QStringLiteral("INSERT INTO events (eventnum, eventsex, agegroup, eventdist, strokename, shortstroke, "
+                                    "ir, \"desc\", course, sub, multiage, subagegroup, sublow, subhigh) VALUES (9, "
+                                    "'Girls', '9-12', 50, 'FREE', 'FREE', 'I', '4', 'Y', ?, 'YES', ?, ?, ?)"),
+                     {QString::fromLatin1(sub), *sub == 'A' ? QStringLiteral("9-10") : QStringLiteral("11-12"),
+                      *sub == 'A' ? QStringLiteral("9") : QStringLiteral("11"),
+                      *sub == 'A' ? QStringLiteral("10") : QStringLiteral("12")});
+    const struct {
+        int athlete, multi, heat, lane;
+    } finalists[] = {{1, 1, 1, 4}, {2, 1, 1, 5}, {3, 2, 1, 4}, {4, 2, 1, 5}, {5, 2, 2, 3}};
+    for (const auto& f : finalists) {
+        addEntry(9, f.athlete, 1, f.athlete, f.heat, f.lane);
+        db().execute(QStringLiteral("UPDATE entries SET multi = ? WHERE event = 9 AND athleteid = ?"),
+                     {f.multi, f.athlete});
+    }
+    openScreen();
+    expectMsg(QStringLiteral("WARNING"), QString::fromLatin1(heatsheetmsg::FinalsWarning), vb::OK);
+    click(QStringLiteral("opttimedfinal(2)"));
+    // No finalist is left out: nothing but "Finished" is said.
+    prepareScoreboard(9, 9, path(QStringLiteral("scb")));
+    expectMsg(QStringLiteral("Finished"), finished(), vb::OK);
+    print();
+    const QStringList lines = readLines1252(scb(QStringLiteral("E009.SCB"))).value_or(QStringList());
+    ASSERT_EQ(lines.size(), 31) << lines.join(QLatin1Char('\n')).toStdString();
+    const auto at = [&](int heat, int lane) { return lines.at(10 * (heat - 1) + lane).trimmed(); };
+    EXPECT_TRUE(at(1, 4).startsWith(QLatin1String("Mary Smith")));
+    EXPECT_TRUE(at(1, 5).startsWith(QLatin1String("Jane Doe")));
+    EXPECT_TRUE(at(2, 4).contains(QLatin1String("Montgomery-Smythe")));
+    EXPECT_TRUE(at(2, 5).startsWith(QLatin1String("Sue Lee")));
+    EXPECT_TRUE(at(3, 3).startsWith(QLatin1String("Kim Park")));
+    EXPECT_TRUE(at(2, 1).isEmpty());
 }
 
 TEST_F(ScoreboardFilesTest, CancellingTheFolderWritesNothingAndKeepsTheStoredFolder)

@@ -6,8 +6,26 @@
 #include "common/printreport.h"
 #include "sheets/sheetbuilders.h"
 
+#include <QEvent>
+
 namespace
 {
+// How often a widget was shown.
+class ShowCount final : public QObject
+{
+public:
+    explicit ShowCount(QWidget* w) { w->installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            ++shown;
+        return false;
+    }
+};
+
 const QString kFirstRun = QStringLiteral("112100  1  1  1101000011000100000000000");
 
 struct Call {
@@ -233,4 +251,34 @@ TEST_F(ScreenPrintNowTest, PrintPreviewBuildsTheHeatSheetOfTheChosenEvents)
     EXPECT_TRUE(names.contains(QLatin1String("Smith"), Qt::CaseInsensitive)) << names.toStdString();
     EXPECT_TRUE(names.contains(QLatin1String("Lee"), Qt::CaseInsensitive)) << names.toStdString();
     EXPECT_EQ(screen().PrintBusy, 0);
+}
+
+// The progress strip shows while the heat sheet is assembled: the screen keeps its size and its
+// buttons their places under the director's mouse, print after print.
+TEST_F(ScreenPrintNowTest, PrintPreviewKeepsTheScreensSizeAndItsButtonsWhereTheyStand)
+{
+    addEvents(1, 2);
+    addTeam(1, QStringLiteral("Riverside"), QStringLiteral("RIV"));
+    addAthlete(1, QStringLiteral("Mary"), QStringLiteral("Smith"), 1);
+    addEntry(1, 1, 0, 0, 1, 3);
+    e6() = kFirstRun;
+    int previews = 0;
+    const ReportPreviewHandler old = installReportPreview([&](const QString&, qint16, qint16) { ++previews; });
+    frmheatsheets* w = openScreen();
+    settle();
+    const QSize size = w->size();
+    QWidget* print = find<QWidget>(QStringLiteral("CmdPrint"));
+    const QPoint at = print->mapTo(w, QPoint(0, 0));
+    ShowCount strip(find<QWidget>(QStringLiteral("pb")));
+    type(QStringLiteral("txtendnum"), QStringLiteral("2"));
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        click(QStringLiteral("CmdPrint"));
+        settle();
+        EXPECT_EQ(previews, run);
+        EXPECT_EQ(strip.shown, run) << "the strip showed during the run";
+        EXPECT_EQ(w->size(), size);
+        EXPECT_EQ(print->mapTo(w, QPoint(0, 0)), at);
+    }
+    installReportPreview(old);
 }

@@ -119,6 +119,13 @@ void showList(QComboBox* c, const QStringList& items, int index)
     c->setCurrentIndex(index);
 }
 
+void keepProgressRoom(ProgressStrip* pb)
+{
+    QSizePolicy policy = pb->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    pb->setSizePolicy(policy);
+}
+
 void showProgress(ProgressStrip* pb, const QString& text, int percent)
 {
     if (percent < 0) {

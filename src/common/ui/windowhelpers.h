@@ -49,3 +49,7 @@ void showList(QComboBox* c, const QStringList& items, int index);
 // A long run's progress: a negative percent hides the strip. The run is on the window's thread, so
 // the strip is let show and the window answer.
 void showProgress(ProgressStrip* pb, const QString& text, int percent);
+
+// A strip that shows only while a run goes keeps its room in the window's layout when hidden, so that
+// the window keeps its size and its buttons their places when it shows.
+void keepProgressRoom(ProgressStrip* pb);

@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace
 {
 QString S(const char* text)
@@ -45,6 +47,13 @@ void choose(QComboBox* box, int index, const QString& text)
     if (i < 0 || i >= box->count() || box->itemText(i) != text)
         i = box->findText(text);
     box->setCurrentIndex(i);
+}
+
+// Tab and Shift+Tab (which comes as a vertical tab) move to the next or previous box; neither is a
+// character of the box's text.
+bool movesFocus(int keyAscii)
+{
+    return keyAscii == '\t' || keyAscii == '\v';
 }
 } // namespace
 
@@ -398,7 +407,7 @@ void frmSDIF::keyPress(int& keyAscii)
 {
     QWidget* f = focusWidget();
     for (int i = 1; i <= 6; ++i) {
-        if (f == Text1[i] && !sdifDateKey(keyAscii)) {
+        if (f == Text1[i] && !sdifDateKey(keyAscii) && !movesFocus(keyAscii)) {
             QApplication::beep();
             keyAscii = 0;
         }
@@ -456,6 +465,10 @@ FrmGetExportData::FrmGetExportData()
     buttons->addWidget(CmdCancel);
     l->addLayout(buttons);
     setCancelButton(CmdCancel);
+    // Tab goes through the boxes in the order they read.
+    QWidget* order[] = {TxtStart, TxtEnd, Option1[0], Option1[1], Option1[2], CmdOK, CmdCancel};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
     connect(CmdOK, &QPushButton::clicked, this, &FrmGetExportData::CmdOK_Click);
     connect(CmdCancel, &QPushButton::clicked, this, [this] { unloadWindow(vb::FormCode); });
 }
@@ -463,7 +476,7 @@ FrmGetExportData::FrmGetExportData()
 void FrmGetExportData::keyPress(int& keyAscii)
 {
     QWidget* f = focusWidget();
-    if ((f == TxtStart || f == TxtEnd) && !sdifDateKey(keyAscii))
+    if ((f == TxtStart || f == TxtEnd) && !sdifDateKey(keyAscii) && !movesFocus(keyAscii))
         keyAscii = 0; // dropped without a sound
 }
 

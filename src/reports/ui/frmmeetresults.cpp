@@ -225,6 +225,7 @@ void frmmeetresults::buildWindow()
     grid->addLayout(col4, 1, 3);
     pb = ctl::progress(this, QStringLiteral("pb"));
     pb->setVisible(false);
+    keepProgressRoom(pb);
     grid->addWidget(pb, 2, 0, 1, 4);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -1073,8 +1073,8 @@ bool ENTERINGRESULTS::eventFilter(QObject* watched, QEvent* event)
         cmdAwardLabels_Pressed(m_state);
     if (watched == LabelBackupKey && event->type() == QEvent::MouseButtonRelease) {
         // The label takes no focus: the cell being typed in is committed as a focus change would.
-        commitTypedCell();
-        BACKUPGRID();
+        if (commitTypedCell())
+            BACKUPGRID();
         return true;
     }
     for (int i : {1, 2}) {

@@ -232,7 +232,7 @@ private:
 public:
     // The grid's notifications of one cell edit, in their order.
     void RememberTimeOnEdit(int colIndex);
-    void CheckTypedEntry(int row, int colIndex, QVariant& newValue);
+    bool CheckTypedEntry(int row, int colIndex, QVariant& newValue);
     void RecheckCommittedCell(int row, int colIndex);
     void ReturnToTimeColumn();
     void FinishKeyMove(int msgId);
@@ -259,7 +259,6 @@ private:
     // A row of the grid (the current one unless given) written by code.
     void setTimeCell(int row, const QString& text);
     int m_refusedRow = -1; // the row whose typed value the last check refused
-    bool m_typedRefused = false; // the check of the cell being committed refused its value
     // A step of the grid's own edit or key move is running (a commit, its checks, the queued end of
     // a move): it places the cursor, but leaves the focus with another control of the screen that
     // the director has put it in since (the click that took the focus from the cell, or came before

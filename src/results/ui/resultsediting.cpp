@@ -76,30 +76,6 @@ int lastRow(const Grid* g)
     return g->rowCount() - 1;
 }
 
-// An access key acts on its button without taking the focus from the cell being typed in: the
-// screen commits the cell before the button's command starts. Sees the access keys of the whole
-// application and acts on those of its own screen.
-class AccessKeyCommit final : public QObject
-{
-public:
-    explicit AccessKeyCommit(ENTERINGRESULTS* screen) : QObject(screen), m_screen(screen)
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Shortcut && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == m_screen)
-            m_screen->commitTypedCell();
-        return false;
-    }
-
-private:
-    ENTERINGRESULTS* m_screen;
-};
-
 } // namespace
 
 void ENTERINGRESULTS::wireEditing()
@@ -107,9 +83,11 @@ void ENTERINGRESULTS::wireEditing()
     connect(TDBGrid1, &Grid::beforeColEdit, this,
             [this](int, int col, int, bool&) { RememberTimeOnEdit(col); });
     connect(TDBGrid1, &Grid::beforeColUpdate, this,
-            [this](int row, int col, const QVariant&, QVariant& value, bool&) {
+            [this](int row, int col, const QVariant&, QVariant& value, bool& cancel) {
                 const QScopedValueRollback step(m_gridStep, true);
-                CheckTypedEntry(row, col, value);
+                // A refused value is the grid's own refusal: the cell keeps what it held, and every
+                // road that commits the cell (the window's access keys and closes, the commands) stops.
+                cancel = !CheckTypedEntry(row, col, value);
             });
     connect(TDBGrid1, &Grid::afterColUpdate, this, [this](int row, int col) {
         const QScopedValueRollback step(m_gridStep, true);
@@ -132,7 +110,6 @@ void ENTERINGRESULTS::wireEditing()
     connect(TDBGrid1, &Grid::keyPress, this, &ENTERINGRESULTS::BlankDqKeystroke);
     connect(TDBGrid1, &Grid::rowColChange, this, &ENTERINGRESULTS::PadTimeOnCellMove);
     connect(Listdq, &QListWidget::itemClicked, this, [this] { ChooseDqCode(); });
-    new AccessKeyCommit(this);
     // Alt keys are the screen's access keys: one whose button is missing, hidden or disabled must not
     // reach the time being typed as a digit or a code letter.
     TDBGrid1->setAltKeysType(false);
@@ -203,25 +180,26 @@ void ENTERINGRESULTS::RememberTimeOnEdit(int colIndex)
         TDBGrid1->setCurrentCell(row, TimeCol);
 }
 
-void ENTERINGRESULTS::CheckTypedEntry(int row, int colIndex, QVariant& newValue)
+bool ENTERINGRESULTS::CheckTypedEntry(int row, int colIndex, QVariant& newValue)
 {
     WatchLabels labels = watchLabelsShown();
     GridRow r(TDBGrid1, row, colIndex, &newValue);
-    if (!::CheckTypedEntry(m_state, colIndex, r, labels))
-        m_typedRefused = true;
+    bool taken = ::CheckTypedEntry(m_state, colIndex, r, labels);
     showWatchLabels(labels);
+    // Codes come from the list only: whatever the keys left in the DQ cell is refused, and the code
+    // it held stays.
+    if (taken && colIndex == DqCol) {
+        MsgBox(QString::fromLatin1(editmsg::NotValidDq));
+        taken = false;
+    }
     if (m_state.StayOnRow)
         m_refusedRow = row;
+    return taken;
 }
 
 void ENTERINGRESULTS::RecheckCommittedCell(int row, int colIndex)
 {
     ResultsScreenState& s = m_state;
-    if (colIndex == DqCol) {
-        MsgBox(QString::fromLatin1(editmsg::NotValidDq));
-        TDBGrid1->setCellByCode(row, DqCol, QStringLiteral("   "));
-        m_typedRefused = true;
-    }
     if (s.RoundOption == 2 || (colIndex == ExhibCol && TrimBlanks(TDBGrid1->text(row, NameCol)).isEmpty()))
         TDBGrid1->setCellByCode(row, ExhibCol, 0);
     if (ValInt(TDBGrid1->text(row, ExhibCol)) == -1) {
@@ -236,11 +214,7 @@ void ENTERINGRESULTS::RecheckCommittedCell(int row, int colIndex)
 
 bool ENTERINGRESULTS::commitTypedCell()
 {
-    if (!TDBGrid1->editing())
-        return true;
-    m_typedRefused = false;
-    const bool taken = TDBGrid1->commitEdit();
-    return !std::exchange(m_typedRefused, false) && taken;
+    return commitGrids();
 }
 
 void ENTERINGRESULTS::holdTypedCell()

@@ -83,8 +83,10 @@ void ENTERINGRESULTS::wireInserting()
 {
     Inserter = new FrmInserterPanel(m_state, FrmInserter);
     FrmInserter->layout()->addWidget(Inserter);
-    // The panel stands over the right side of the screen, in front of the other controls.
+    // The panel stands over the right side of the screen, in front of the other controls, and covers
+    // them: the buttons beneath must not show through its rows.
     FrmInserter->setParent(this);
+    FrmInserter->setAutoFillBackground(true);
     FrmInserter->hide();
 
     // "Clear Times This Event" stands below "Add New Heat".

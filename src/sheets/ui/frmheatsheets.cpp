@@ -209,6 +209,7 @@ void frmheatsheets::buildWindow()
     // Bottom: progress and commands.
     pb = ctl::progress(this, QStringLiteral("pb"));
     pb->setVisible(false);
+    keepProgressRoom(pb);
     grid->addWidget(pb, 1, 0, 1, 4);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -1,5 +1,6 @@
 #include "commaimporttest.h"
 
+#include "exchange/commaexport.h"
 #include "platform/savefailure.h"
 #include "platform/textfile.h"
 #include "seeding/seeding.h"
@@ -425,4 +426,83 @@ TEST_F(CommaImportTest, NoToTheQuestionAndAnUnreadableFileChangeNothing)
     import(missing, CommaImportOutcome::Refused);
     EXPECT_EQ(count("athletes"), 0);
     EXPECT_EQ(count("entries"), 0);
+}
+
+// Quoted fields as spreadsheets and our own comma exports write them (RFC 4180), read alike by the
+// import and the preview; a line without a quoted field reads as before.
+TEST_F(CommaImportTest, QuotedFieldsAreReadWholeByTheImportAndThePreview)
+{
+    const struct {
+        const char* line;
+        const char* stored;  // team|initials|first|last|event|seed, "" when no entry
+        const char* preview; // TEAM|EX1|NAMEE|SEX|EVNUM|TIME
+    } cases[] = {
+        // a team name holding a comma
+        {"\"Bay, Swim Club\",BSC,Fay,Gold,11,,G,,1,3012", "Bay, Swim Club|BSC|Fay|Gold|1|30.12",
+         "Bay, Swim Club|BSC|Gold,Fay|G|1|    :30.12"},
+        // a doubled quote inside a quoted name, blanks around the quotes
+        {"Sharks,SHK,Amy, \"O\"\"Neil\" ,11,,F,,1,1:05.32", "Sharks|SHK|Amy|O\"Neil|1|65.32",
+         "Sharks|SHK|O\"Neil,Amy|F|1|1:05.32"},
+        // a quoted field at the line's end
+        {"Sharks,SHK,Cal,Cod,11,,F,,1,\"1:06.10\"", "Sharks|SHK|Cal|Cod|1|66.10", "Sharks|SHK|Cod,Cal|F|1|1:06.10"},
+        // a quote inside an unquoted field is an ordinary character
+        {"Sharks,SHK,Joe \"JJ\",Smith,11,,M,,3,29.95", "Sharks|SHK|Joe \"JJ\"|Smith|3|29.95",
+         "Sharks|SHK|Smith,Joe \"JJ\"|M|3|29.95"},
+        // a quote still open at the line's end: a failed line, the columns before it read
+        {"Sharks,SHK,Dee,\"Dow, Jr,11,,F,,1,1:07.00", "", "Sharks|SHK|,Dee|| | "},
+    };
+    QByteArray text;
+    for (const auto& c : cases)
+        text += QByteArray(c.line) + "\r\n";
+    const QString path = file(text);
+
+    ASSERT_TRUE(PreviewCommaEntries(path));
+    QStringList preview;
+    for (const auto& c : cases)
+        preview << S(c.preview);
+    EXPECT_EQ(report(S("SELECT TEAM, EX1, NAMEE, SEX, EVNUM, TIME FROM hstable ORDER BY rowid")), preview);
+
+    expectImportQuestion();
+    expectGenderNote("Dee", "");
+    expectSummary(4, 0, 4, 1);
+    import(path);
+    QStringList stored;
+    for (const auto& c : cases)
+        if (*c.stored)
+            stored << S(c.stored);
+    EXPECT_EQ(rows(S("SELECT t.NAMEE, t.INITIALS, a.FIRST, a.LAST, e.EVENT, e.SEEDTIME FROM entries e "
+                     "JOIN athletes a ON a.ID = e.ATHLETEID JOIN teams t ON t.TEAMID = a.CLUB ORDER BY e.EID")),
+              stored);
+    // The line cut inside a quoted cell is listed by the team and name read before the quote.
+    EXPECT_EQ(report(S("SELECT NAMEE, EX1, TEAM, EVNUM FROM hstable")), QStringList{S(" Dee|SHK|Sharks| ")});
+    EXPECT_EQ(rows(S("SELECT NAMEE FROM teams WHERE DBID < 0 ORDER BY TEAMID")),
+              (QStringList{S("Bay, Swim Club"), S("Sharks")}));
+}
+
+// Our own athlete-data export, read back into an empty copy of the meet: its quoted team and name
+// come back whole. Its header line is read as data (team TEAM, athlete FIRST LAST, no event); its
+// column J holds the event's description where the import reads the seed.
+TEST_F(CommaImportTest, TheAthleteDataExportReadsBackWhole)
+{
+    exec(S("INSERT INTO teams (TEAMID, NAMEE, INITIALS) VALUES (40, 'Bay, Swim Club', 'BSC')"));
+    exec(S("INSERT INTO athletes (ID, FIRST, LAST, AGE, SEX, CLUB, IR) VALUES (41, 'Cara', 'Lee, Jr', '11', 'F', 40, "
+           "'I'), (42, 'Fay', 'Gold \"Goldie\"', '12', 'F', 40, 'I')"));
+    exec(S("INSERT INTO entries (ATHLETEID, EVENT, SEEDTIME, RI) VALUES (41, 1, '65.32', 'I'), (41, 5, '245.50', "
+           "'I'), (42, 1, '70.00', 'I')"));
+    const QStringList lines = athleteDataLines();
+    ASSERT_EQ(lines.size(), 4);
+    const QString exported = path(S("athletes.txt"));
+    ASSERT_TRUE(writeLines1252(exported, lines));
+    emptyTables({"teams", "athletes", "entries"});
+
+    expectImportQuestion();
+    expectSummary(3, 0, 3, 0);
+    import(exported);
+    EXPECT_EQ(rows(S("SELECT NAMEE, INITIALS FROM teams ORDER BY TEAMID")),
+              (QStringList{S("TEAM|INIT"), S("Bay, Swim Club|BSC")}));
+    EXPECT_EQ(rows(S("SELECT FIRST, LAST, AGE, SEX FROM athletes ORDER BY ID")),
+              (QStringList{S("FIRST|LAST|AGE|F"), S("Fay|Gold \"Goldie\"|12|F"), S("Cara|Lee, Jr|11|F")}));
+    EXPECT_EQ(rows(S("SELECT a.FIRST, e.EVENT, e.SEEDTIME FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+                     "ORDER BY e.EID")),
+              (QStringList{S("Fay|1|9999.55"), S("Cara|1|9999.55"), S("Cara|5|.95")}));
 }

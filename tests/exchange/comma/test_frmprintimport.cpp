@@ -126,6 +126,23 @@ TEST_F(PrintImportTest, PreviewOfOtherLines)
                         S("|.Smith12| | | | | | | "));
 }
 
+// A seed the import will enter without a time (the seed note names it) is shown as typed with " ?";
+// other seeds as before.
+TEST_F(PrintImportTest, APreviewMarksTheSeedsTheImportWillNotKeep)
+{
+    meetState().HeatLaneEntry = 0;
+    const QString entries = file("Sharks,SHK,Ann,Ash,11,,F,,1,2:35.4\r\n"
+                                 "Sharks,SHK,Bea,Bay,11,,F,,1,1:05.32\r\n"
+                                 "Sharks,SHK,Cal,Cod,11,,F,,1,987\r\n"
+                                 "Sharks,SHK,Dee,Dow,11,,F,,1,12345678:05.3\r\n"
+                                 "Sharks,SHK,Eve,Eck,11,,F,,1,NT\r\n"
+                                 "Sharks,SHK,Fay,Fox,11,,F,,5,245.50\r\n");
+    EXPECT_TRUE(PreviewCommaEntries(entries));
+    EXPECT_EQ(report(S("SELECT NAMEE, TIME FROM hstable ORDER BY rowid")),
+              (QStringList{S("Ash,Ann|2:35.4 ?"), S("Bay,Bea|1:05.32"), S("Cod,Cal|987 ?"), S("Dow,Dee|678:05.3 ?"),
+                           S("Eck,Eve|NT"), S("Fox,Fay|245.50")}));
+}
+
 TEST_F(PrintImportTest, AFileThatCannotBeShownKeepsTheRowsBeforeAndShowsNoReport)
 {
     meetState().HeatLaneEntry = 1;

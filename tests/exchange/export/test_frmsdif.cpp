@@ -6,11 +6,13 @@
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTest>
 
 // The export screen and the merge dialog headless, opened by name as the program opens them.
 class FrmSdifTest : public ExportTest
@@ -93,6 +95,57 @@ TEST_F(FrmSdifTest, DateBoxesTakeDigitsAndFillTheEndBoxes)
         type(QStringLiteral("TxtStart"), QStringLiteral("2"));
         leave(QStringLiteral("TxtStart"), QStringLiteral("Text(1)"));
         EXPECT_FALSE(find<QCheckBox>(QStringLiteral("chkallevents"))->isChecked());
+        window(QStringLiteral("frmSDIF"))->hide();
+    });
+}
+
+// Tab goes from box to box as they read, typing nothing; the boxes still take digits only.
+TEST_F(FrmSdifTest, TabMovesThroughTheMergeDialogInTheOrderItsBoxesRead)
+{
+    const auto focused = [] {
+        QWidget* f = QApplication::focusWidget();
+        return f ? f->objectName() : QStringLiteral("<none>");
+    };
+    onModal(QStringLiteral("FrmGetExportData"), [&](QWidget* w) {
+        auto* start = find<QLineEdit>(QStringLiteral("TxtStart"));
+        w->activateWindow();
+        start->setFocus();
+        settle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(focused(), QStringLiteral("TxtEnd"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+        EXPECT_EQ(textOf(QStringLiteral("TxtStart")), QStringLiteral("5"));
+        EXPECT_EQ(textOf(QStringLiteral("TxtEnd")), QStringLiteral("6"));
+        QStringList order;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << focused();
+        }
+        // The options are one stop, at the one chosen.
+        EXPECT_EQ(order, (QStringList{QStringLiteral("Option1(0)"), QStringLiteral("CmdOK"),
+                                      QStringLiteral("CmdCancel")}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(focused(), QStringLiteral("TxtStart")) << "round to the first box";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(focused(), QStringLiteral("CmdCancel"));
+        EXPECT_EQ(textOf(QStringLiteral("TxtStart")), QStringLiteral("5"));
+        click(QStringLiteral("CmdCancel"));
+    });
+    EXPECT_TRUE(WindowRegistry::open(QStringLiteral("FrmGetExportData"), QStringLiteral("Export for Merge")));
+    verifyPrompts();
+
+    // The export screen's date boxes let Tab go on too.
+    openScreen([&] {
+        auto* month = find<QLineEdit>(QStringLiteral("Text1(1)"));
+        window(QStringLiteral("frmSDIF"))->activateWindow();
+        month->setFocus();
+        settle();
+        const QString before = month->text();
+        QTest::keyClick(month, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), month);
+        EXPECT_EQ(month->text(), before);
         window(QStringLiteral("frmSDIF"))->hide();
     });
 }

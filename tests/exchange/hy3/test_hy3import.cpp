@@ -775,6 +775,63 @@ TEST_F(Hy3Import, ResultCodesTakeTheSavesPlacesAndTimesKeepTheFiles)
               QStringList{"0"});
 }
 
+// The heat-and-lane reader reads heats and lanes only: a DQ or SCR it keeps takes no place, even in
+// an event where no swim has a time; the by-time reader places the same file's codes by the save's
+// places.
+TEST_F(Hy3Import, TheHeatAndLaneReaderGivesCodesNoPlace)
+{
+    const auto answered = notifier().placeImportedCodes.answer(&placeImportedCodes);
+    const auto res = [](const char* time, int lane, int place, const char* status) {
+        Result r = timed(QLatin1String(time), 1, lane, place);
+        r.status = QLatin1String(status);
+        return result(QStringLiteral("E2F"), r);
+    };
+    // Event 1: a time, a DQ and a scratch; event 3: a DQ and a scratch only.
+    const QStringList file{a1(),
+                           c1(QStringLiteral("RAYS"), QStringLiteral("RIVERSIDE RAYS")),
+                           d1(swimmer("F", 1, "ANN")),
+                           e1(1, QStringLiteral("30.00")),
+                           res("31.00", 1, 1, ""),
+                           e1(3, QStringLiteral("70.00")),
+                           res("72.00", 1, 0, "Q"),
+                           d1(swimmer("F", 2, "BEA")),
+                           e1(1, QStringLiteral("30.00")),
+                           res("30.50", 2, 0, "Q"),
+                           e1(3, QStringLiteral("70.00")),
+                           res("0.00", 2, 0, "R"),
+                           d1(swimmer("F", 3, "CAT")),
+                           e1(1, QStringLiteral("30.00")),
+                           res("0.00", 3, 0, "R")};
+    const QString placed = QStringLiteral("SELECT trim(athletes.Last) || ' ' || entries.event || ' ' || "
+                                          "trim(coalesce(entries.finaltime, '')) || ' ' "
+                                          "|| coalesce(entries.FinalPlace, 0) FROM entries JOIN athletes ON "
+                                          "athletes.ID = entries.AthleteID ORDER BY entries.event, "
+                                          "entries.EID");
+    struct Case {
+        bool heatLane;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {false,
+         {"ANN 1 31.00 1", "BEA 1 9999.66 2", "CAT 1 9999.77 3", "ANN 3 9999.66 1", "BEA 3 9999.77 2"}},
+        {true, {"ANN 1  0", "BEA 1 9999.66 0", "CAT 1 9999.77 0", "ANN 3 9999.66 0", "BEA 3 9999.77 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heatLane ? "by heat and lane" : "by time");
+        meetDatabase().executeScript(QStringLiteral(
+            "DELETE FROM teams; DELETE FROM athletes; DELETE FROM entries; DELETE FROM relaynames"));
+        meetState().HeatLaneEntry = c.heatLane ? 1 : 0;
+        useFile(bytes(file));
+        ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+        script().reset();
+        lenient.install();
+        ASSERT_TRUE(c.heatLane ? ImportHY3HEATLANE(screen) : IMPORTHY3BYTIME(screen));
+        lenient.uninstall();
+        EXPECT_EQ(rows(placed), c.expected);
+    }
+    notifier().placeImportedCodes.answer(answered);
+}
+
 TEST_F(Hy3Import, TheImportScreenReachesTheReadersByName)
 {
     registerHy3Commands();

@@ -1,6 +1,9 @@
 #include "twocomputers.h"
 
 #include "exchange/merge.h"
+#include "exchange/sdifexport.h"
+#include "platform/textfile.h"
+#include "support/meetexchange.h"
 
 namespace
 {
@@ -186,17 +189,21 @@ TEST_F(HeatLaneMeetTest, AFinalSwumOnTheOtherComputerBringsItsLineUpWithTheNonFi
                 exec(S("UPDATE entries SET FINALHEAT = 1, FINALLANE = 4, FINALTIME = '128.55', FINALPLACE = 1 "
                        "WHERE EID = ?"),
                      {relayOf(5, 2)});
-                finalsOnB = rows(S("SELECT EID || ' ' || FINALHEAT || '/' || FINALLANE || ' ' || "
-                                   "trim(coalesce(FINALTIME, '')) FROM entries WHERE EVENT IN (1, 5) ORDER BY EID"))
-                                .join(S(", "));
+                finalsOnB =
+                    rows(S("SELECT EID || ' ' || FINALHEAT || '/' || FINALLANE || ' ' || "
+                           "trim(coalesce(FINALTIME, '')) || ' ' || SEEDTIME || ' ' || SEEDCOURSE FROM "
+                           "entries WHERE EVENT IN (1, 5) ORDER BY EID"))
+                        .join(S(", "));
             });
             byHeatLane(heatLane);
             read(reader, file);
-            EXPECT_EQ(rows(S("SELECT EID || ' ' || FINALHEAT || '/' || FINALLANE || ' ' || "
-                             "trim(coalesce(FINALTIME, '')) FROM entries WHERE EVENT IN (1, 5) ORDER BY EID"))
-                          .join(S(", "))
-                          .toStdString(),
-                      finalsOnB.toStdString());
+            EXPECT_EQ(
+                rows(S("SELECT EID || ' ' || FINALHEAT || '/' || FINALLANE || ' ' || "
+                       "trim(coalesce(FINALTIME, '')) || ' ' || SEEDTIME || ' ' || SEEDCOURSE FROM entries "
+                       "WHERE EVENT IN (1, 5) ORDER BY EID"))
+                    .join(S(", "))
+                    .toStdString(),
+                finalsOnB.toStdString());
             EXPECT_EQ(rows(S("SELECT EVENTNUM || ' ' || CompleteRes FROM events WHERE EVENTNUM IN (1, 5) ORDER BY "
                              "EVENTNUM")),
                       QStringList({S("1 Y"), S("5 Y")}));
@@ -241,6 +248,190 @@ TEST_F(HeatLaneMeetTest, ThePrelimsOfTheOtherComputerLeaveTheFinalSwumHereAsItSt
             EXPECT_EQ(rows(S("SELECT EVENTNUM || ' ' || CompleteRes FROM events WHERE EVENTNUM IN (1, 5) ORDER BY "
                              "EVENTNUM")),
                       QStringList({S("1 Y"), S("5 Y")}));
+        }
+    }
+}
+
+// Records of a prelims/finals event in the shapes other programs write, read into a meet entered by
+// heat and lane: a record that gives its prelims heat and lane, or the seed field's "H" form, places
+// its entry in the prelims with no question and no heat 1 lane 1, final heat and lane 0; an existing
+// entry keeps its seed. Entered by time, the records read as before (control).
+TEST_F(HeatLaneMeetTest, RecordsOfAPrelimsFinalsEventPlaceTheirEntriesInThePrelims)
+{
+    const Fields prelims{{98, S("   31.00")}, {116, S("        ")}, {125, S(" 2")}, {127, S(" 3")}};
+    const QString file =
+        writeFile({c1(S("Hudson Penguins"), S("HUDP")), d0(S("New, Nia"), S("   1"), prelims),
+                   d0(S("Next, Noa"), S("   1"), {{89, S("H   3  4")}, {116, S("        ")}}),
+                   d0(S("Ames, Ada"), S("   1"),
+                      {{56, S("01102012")},
+                       {64, S("11")},
+                       {98, S("   32.00")},
+                       {116, S("        ")},
+                       {125, S(" 1")},
+                       {127, S(" 6")}})});
+    exec(S("DELETE FROM entries WHERE EVENT = 1"));
+    exec(S(
+        "INSERT INTO entries (ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, PRELIMHEAT, PRELIMLANE, FINALHEAT, "
+        "FINALLANE, PRELIMTIME, FINALTIME, EXHIBITION, OVC, DBID) SELECT ID, 1, 'I', '44.44', 'L', 1, 1, 0, "
+        "0, "
+        "' ', ' ', 0, 0, 0 FROM athletes WHERE LAST = 'Ames'"));
+    keepA();
+    const QString placed =
+        S("SELECT trim(a.LAST) || ' ' || e.SEEDTIME || ' ' || e.PRELIMHEAT || '/' || e.PRELIMLANE "
+          "|| ' ' || e.FINALHEAT || '/' || e.FINALLANE FROM entries e JOIN athletes a ON a.ID = "
+          "e.ATHLETEID WHERE e.EVENT = 1 ORDER BY a.LAST");
+    for (const bool heatLane : {true, false}) {
+        for (const char* reader : Readers) {
+            SCOPED_TRACE(std::string(reader) + (heatLane ? " by heat and lane" : " by time"));
+            restoreA();
+            byHeatLane(heatLane);
+            const QStringList said = read(reader, file);
+            EXPECT_FALSE(asked(said)) << lines(said);
+            const QStringList rowsNow = rows(placed);
+            if (heatLane) {
+                EXPECT_EQ(lines(rowsNow), lines({S("Ames 44.44 1/6 0/0"), S("New 31.50 2/3 0/0"),
+                                                 S("Next 9999.55 3/4 0/0")}));
+            } else {
+                EXPECT_TRUE(rowsNow.contains(S("Ames 31.50 1/6 0/0"))) << lines(rowsNow);
+                EXPECT_TRUE(rowsNow.contains(S("New 31.50 2/3 0/0"))) << lines(rowsNow);
+            }
+        }
+    }
+}
+
+// A prelims/finals event whose prelims and final B swam: a swimmer or relay left out of the final
+// keeps the seed and seed course stored here whether its record gives its prelims heat and lane or
+// none (a meet file written before the prelims took them); a new one takes its record's seed; a
+// finalist and a scratched swimmer arrive as before, the scratched one with her stored seed. The
+// SD3 export carries the kept seeds; each reader run twice changes nothing more. Entered by time,
+// every seed is the record's (control).
+TEST_F(HeatLaneMeetTest, TheNonFinalistsOfAFinalSwumOnTheOtherComputerKeepTheirStoredSeeds)
+{
+    // The swims and relays of events 1 and 5: "name;event;seed course;prelims heat/lane;final
+    // heat/lane;prelims time;finals time".
+    auto seedRows = [this] {
+        return rows(
+            S("SELECT trim(a.FIRST) || ' ' || trim(a.LAST) || ';' || e.EVENT || ';' || e.SEEDTIME || ' ' || "
+              "trim(coalesce(e.SEEDCOURSE, '')) || ';' || e.PRELIMHEAT || '/' || e.PRELIMLANE || ';' || "
+              "e.FINALHEAT || '/' || e.FINALLANE || ';' || trim(coalesce(e.PRELIMTIME, '')) || ';' || "
+              "trim(coalesce(e.FINALTIME, '')) FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID WHERE "
+              "e.EVENT IN (1, 5) ORDER BY e.EVENT, a.LAST, a.FIRST"));
+    };
+    auto girl = [this](const char* first) {
+        return value(S("SELECT ID FROM athletes WHERE FIRST = ? AND IR = 'I'"), {S(first)}).toLongLong();
+    };
+    // A: Ada, Bea, Cam and Eve entered in event 1 at 30.00 long course, Bea and Eve in prelims heat 1,
+    // Cam with no prelims heat and lane; both relays of event 5 at 2:10.00 long course.
+    exec(S("DELETE FROM entries WHERE EVENT = 1"));
+    const struct {
+        const char* first;
+        int lane;
+    } onA[] = {{"Ada", 1}, {"Bea", 2}, {"Cam", 0}, {"Eve", 3}};
+    for (const auto& e : onA)
+        exec(S("INSERT INTO entries (ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, PRELIMHEAT, PRELIMLANE, "
+               "FINALHEAT, "
+               "FINALLANE, PRELIMTIME, FINALTIME, EXHIBITION, OVC, DBID) VALUES (?, 1, 'I', '30.00', 'L', ?, "
+               "?, 0, "
+               "0, ' ', ' ', 0, 0, 0)"),
+             {girl(e.first), e.lane > 0 ? 1 : 0, e.lane});
+    exec(S(
+        "UPDATE entries SET SEEDTIME = '130.00', SEEDCOURSE = 'L', PRELIMHEAT = 1, PRELIMLANE = 3 + EID % 2, "
+        "FINALHEAT = 0, FINALLANE = 0, PRELIMTIME = ' ', FINALTIME = ' ', PRELIMPLACE = 0, FINALPLACE = 0 "
+        "WHERE EVENT = 5"));
+    keepA();
+    for (const bool heatLane : {true, false}) {
+        for (const char* reader : Readers) {
+            SCOPED_TRACE(std::string(reader) + (heatLane ? " by heat and lane" : " by time"));
+            restoreA();
+            byHeatLane(heatLane);
+            const QStringList storedOnA = seedRows();
+            QStringList onB;
+            const QString file = fileOfB([&] {
+                byHeatLane(heatLane);
+                // B's own seeds (its file gives every seed the meet's course), late entries Dee (prelims
+                // heat 1 lane 5) and Flo (no prelims heat and lane), Eve scratched on the pad, the prelims
+                // swum and a final of Ada and the Hudson relay.
+                exec(S("UPDATE entries SET SEEDTIME = CASE ATHLETEID WHEN ? THEN '29.50' WHEN ? THEN '31.00' "
+                       "ELSE '32.00' END, SEEDCOURSE = 'Y' WHERE EVENT = 1"),
+                     {girl("Ada"), girl("Bea")});
+                exec(S("INSERT INTO entries (ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, PRELIMHEAT, "
+                       "PRELIMLANE, "
+                       "FINALHEAT, FINALLANE, PRELIMTIME, FINALTIME, EXHIBITION, OVC, DBID) VALUES "
+                       "(?, 1, 'I', '27.07', 'Y', 1, 5, 0, 0, ' ', ' ', 0, 0, -50), "
+                       "(?, 1, 'I', '27.08', 'Y', 0, 0, 0, 0, ' ', ' ', 0, 0, -51)"),
+                     {girl("Dee"), girl("Flo")});
+                scratchOnPadByEvent(1, S("Eng, Eve"));
+                exec(S("UPDATE entries SET PRELIMTIME = printf('%.2f', 60 + EID % 7), PRELIMPLACE = 1 + EID "
+                       "% 7 "
+                       "WHERE EVENT = 1 AND ATHLETEID <> ?"),
+                     {girl("Eve")});
+                exec(S("UPDATE entries SET FINALHEAT = 1, FINALLANE = 4, FINALTIME = '58.90', FINALPLACE = 1 "
+                       "WHERE EVENT = 1 AND ATHLETEID = ?"),
+                     {girl("Ada")});
+                exec(S("UPDATE entries SET SEEDTIME = CASE WHEN EID = ? THEN '128.00' ELSE '135.00' END, "
+                       "SEEDCOURSE = 'Y', PRELIMTIME = printf('%.2f', 131 + EID % 2), PRELIMPLACE = 1 + EID "
+                       "% 2 "
+                       "WHERE EVENT = 5"),
+                     {relayOf(5, 2)});
+                exec(
+                    S("UPDATE entries SET FINALHEAT = 1, FINALLANE = 4, FINALTIME = '128.55', FINALPLACE = 1 "
+                      "WHERE EID = ?"),
+                    {relayOf(5, 2)});
+                onB = seedRows();
+            });
+            byHeatLane(heatLane);
+            // Entered by heat and lane, the non-finalists stored here keep their seeds (Bea, Cam, Eve
+            // and the Marlins relay); everything else is as on B.
+            QStringList expected = onB;
+            if (heatLane)
+                for (QString& row : expected)
+                    for (const QString& a : storedOnA)
+                        if (a.section(QLatin1Char(';'), 0, 1) == row.section(QLatin1Char(';'), 0, 1) &&
+                            row.section(QLatin1Char(';'), 4, 4) == QLatin1String("0/0"))
+                            row = QStringList({row.section(QLatin1Char(';'), 0, 1),
+                                               a.section(QLatin1Char(';'), 2, 2),
+                                               row.section(QLatin1Char(';'), 3)})
+                                      .join(QLatin1Char(';'));
+            const QString seeds =
+                S("SELECT trim(a.FIRST) || ' ' || e.SEEDTIME || ' ' || e.SEEDCOURSE FROM entries "
+                  "e JOIN athletes a ON a.ID = e.ATHLETEID WHERE e.EVENT = 1 ORDER BY a.FIRST");
+            const QStringList seedsExpected =
+                heatLane ? QStringList{S("Ada 29.50 Y"), S("Bea 30.00 L"), S("Cam 30.00 L"),
+                                       S("Dee 27.07 Y"), S("Eve 30.00 L"), S("Flo 27.08 Y")}
+                         : QStringList{S("Ada 29.50 Y"), S("Bea 31.00 Y"), S("Cam 32.00 Y"),
+                                       S("Dee 27.07 Y"), S("Eve 32.00 Y"), S("Flo 27.08 Y")};
+            for (int run = 1; run <= 2; ++run) {
+                SCOPED_TRACE(run);
+                read(reader, file);
+                EXPECT_EQ(lines(seedRows()), lines(expected));
+                EXPECT_EQ(rows(seeds), seedsExpected);
+            }
+            if (!heatLane)
+                continue;
+            // A's SD3 export writes the seeds kept: Bea's and Cam's in their D0, the Marlins relay's in
+            // its E0.
+            ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+            lenient.install();
+            SdifExportSettings settings;
+            loadSdifScreen(settings, false);
+            settings.hostName = S("Pat Coach");
+            settings.phone = S("312-555-0199");
+            const QString sd3 = folder + S("/results.sd3");
+            QFile::remove(sd3);
+            lenient.answerSaveFile(sd3);
+            ExportNow(settings, S("1"), S("5"), 1, false);
+            lenient.uninstall();
+            QStringList written;
+            for (const QString& r : readText1252(sd3).value_or(QString()).split(S("\r\n"))) {
+                if (r.startsWith(QLatin1String("D0")) && r.mid(72, 4).trimmed() == QLatin1String("1"))
+                    written << r.mid(11, 28).trimmed() + QLatin1Char(' ') + r.mid(88, 8).trimmed();
+                if (r.startsWith(QLatin1String("E0")) && r.mid(26, 4).trimmed() == QLatin1String("5"))
+                    written << r.mid(11, 1) + QLatin1Char(' ') + r.mid(45, 8).trimmed();
+            }
+            EXPECT_TRUE(written.contains(S("Bond, Bea 30.00"))) << lines(written);
+            EXPECT_TRUE(written.contains(S("Cruz, Cam 30.00"))) << lines(written);
+            EXPECT_TRUE(written.contains(S("Diaz, Dee 27.07"))) << lines(written);
+            EXPECT_EQ(written.filter(S(" 2:10.00")).size(), 1) << lines(written);
         }
     }
 }

@@ -19,6 +19,15 @@ QString S(const char* t)
 {
     return QString::fromLatin1(t);
 }
+
+QString importRules()
+{
+    return S("When this data is set up in a spread sheet only the first four columns of data will be read from the "
+             "file: Event Number, and each of three Messages.  Be sure to Save As a TAB Delimited file from the "
+             "spread sheet. Each Message may be 35 characters.\r\rMessages already entered and NOT contained in this "
+             "file will be left intact.\r\rThe first line of the spread sheet is ignored and may be used for any "
+             "purpose.");
+}
 } // namespace
 
 TEST_F(MessagesTest, OpeningAddsOneRowPerEventNumberOnceAndSubGroupsShareIt)
@@ -79,7 +88,8 @@ TEST_F(MessagesTest, ExportThenImportGivesTheSameMessagesAndTheBoxesShowTheImpor
     EXPECT_EQ(value(QStringLiteral("SELECT message1 FROM messages WHERE event = 1")).toString(),
               QStringLiteral("Ribbons"));
 
-    // A 40-character message is stored as its first 35; a short line is skipped.
+    // A 40-character message is stored as its first 35; a line of two columns is stored with its
+    // missing messages empty.
     ASSERT_TRUE(writeLines1252(written, {QStringLiteral("any first line"),
                                          QStringLiteral("2\t") + QString(40, QLatin1Char('M')) + QStringLiteral("\tb\tc"),
                                          QStringLiteral("1\tonly two")}));
@@ -88,7 +98,60 @@ TEST_F(MessagesTest, ExportThenImportGivesTheSameMessagesAndTheBoxesShowTheImpor
     EXPECT_EQ(value(QStringLiteral("SELECT message1 FROM messages WHERE event = 2")).toString(),
               QString(35, QLatin1Char('M')));
     EXPECT_EQ(value(QStringLiteral("SELECT message1 FROM messages WHERE event = 1")).toString(),
-              QStringLiteral("Ribbons"));
+              QStringLiteral("only two"));
+}
+
+// Lines as spreadsheets write them (trailing empty cells dropped): each line of two or more columns
+// whose event the meet has is stored; the others are counted in the end message.
+TEST_F(MessagesTest, ShortLinesAreStoredAndTheLinesNotImportedAreCounted)
+{
+    for (int e = 1; e <= 7; ++e)
+        addEvent(e);
+    const QString old = QStringLiteral("'Old 1', 'Old 2', 'Old 3'");
+    for (int e = 1; e <= 7; ++e)
+        exec(QStringLiteral("INSERT INTO messages (event, message1, message2, message3) VALUES (%1, %2)")
+                 .arg(e)
+                 .arg(old));
+    const struct {
+        const char* what;
+        QStringList lines;      // after the first line
+        QStringList stored;     // events 1..7, "event|m1|m2|m3"
+        int notImported;        // 0: no end message
+    } cases[] = {
+        {"lines of 2, 3, 4 and 5 columns, an empty line, one column, an event the meet lacks",
+         {"1\tWarm-ups at 8:00", "2\tSponsor Joe's\tLane 3", "3\tA1\tB1\tC1", "4\tA\tB\tC\tD\tE", "",
+          "5", "99\tNobody\tx\ty"},
+         {"1|Warm-ups at 8:00||", "2|Sponsor Joe's|Lane 3|", "3|A1|B1|C1", "4|A|B|C", "5|Old 1|Old 2|Old 3",
+          "6|Old 1|Old 2|Old 3", "7|Old 1|Old 2|Old 3"},
+         2},
+        {"an event holding three messages, given two columns; the others kept; every line stored",
+         {"6\tNew one", "   ", "7\tx\ty\tz\t"},
+         {"1|Old 1|Old 2|Old 3", "2|Old 1|Old 2|Old 3", "3|Old 1|Old 2|Old 3", "4|Old 1|Old 2|Old 3",
+          "5|Old 1|Old 2|Old 3", "6|New one||", "7|x|y|z"},
+         0},
+        {"a one-column line of an event the meet has, a four-column line of one it lacks",
+         {"1", "0\ta\tb\tc", "2\t\t\tLast"},
+         {"1|Old 1|Old 2|Old 3", "2|||Last", "3|Old 1|Old 2|Old 3", "4|Old 1|Old 2|Old 3", "5|Old 1|Old 2|Old 3",
+          "6|Old 1|Old 2|Old 3", "7|Old 1|Old 2|Old 3"},
+         2},
+    };
+    open<sponsors>();
+    const QString file = home() + QStringLiteral("/messages.txt");
+    for (const auto& c : cases) {
+        exec(QStringLiteral("UPDATE messages SET message1 = 'Old 1', message2 = 'Old 2', message3 = 'Old 3'"));
+        // The first line is ignored, whatever it holds.
+        ASSERT_TRUE(writeLines1252(file, QStringList{QStringLiteral("1\tHeader")} + c.lines));
+        expectMsg(QStringLiteral("Reminder"), importRules(), vb::OK);
+        answerOpenFile(file);
+        if (c.notImported > 0)
+            expectMsg(QStringLiteral("Reminder"),
+                      QStringLiteral("%1 line(s) of the file were not imported.").arg(c.notImported), vb::OK);
+        click(QStringLiteral("CmdImport"));
+        verifyPrompts();
+        EXPECT_EQ(rows(QStringLiteral("SELECT event, message1, message2, message3 FROM messages ORDER BY event")),
+                  c.stored)
+            << c.what;
+    }
 }
 
 TEST_F(MessagesTest, TheExportPathChangesOnlyTheFileNamesExtension)

@@ -344,6 +344,63 @@ TEST_F(RecordsTest, ImportFormsTimesKeepsRelayNamesOnRelayEventsAndRefusesANameI
     }
 }
 
+// A file whose first lines are empty or blank (as a spreadsheet saves rows left empty above the data)
+// is read from its first line that holds text; a first line without a set name is refused.
+TEST_F(RecordsTest, LeadingEmptyOrBlankLinesArePassedOverAndANamelessFirstLineIsRefused)
+{
+    for (int e = 1; e <= 2; ++e)
+        addEvent(e);
+    const QStringList data{QStringLiteral("LEAD\t1\t\tKim\tKid\tHarbor\t2999"),
+                           QStringLiteral("LEAD\t2\t\tAl\tBo\tHarbor\t2500")};
+    const struct {
+        const char* what;
+        QStringList lines;
+        bool imported;
+    } files[] = {
+        {"an empty first line", QStringList{QString()} + data, true},
+        {"blank first lines", QStringList{QStringLiteral("   "), QStringLiteral(" \t \t\t")} + data, true},
+        {"a first line with a blank name field",
+         QStringList{QString(), QStringLiteral(" \t1\t\tKim\tKid\tHarbor\t2999")} + data, false},
+        {"no line that holds text", {QString(), QStringLiteral("  ")}, false},
+    };
+    const QString path = home() + QStringLiteral("/lead.txt");
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        exec(QStringLiteral("DELETE FROM records"));
+        ASSERT_TRUE(writeLines1252(path, f.lines));
+        ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+        lenient.install();
+        lenient.answerTitled(QStringLiteral("Reminders"), vb::Yes);
+        lenient.answerTitled(QStringLiteral("CORRECT?"), vb::Yes);
+        lenient.answerOpenFile(path);
+        RecordsScreen s;
+        EXPECT_EQ(importRecordSet(s, 0), f.imported);
+        if (!f.imported) {
+            ASSERT_EQ(lenient.messages().size(), 2u);
+            EXPECT_EQ(lenient.messages().back().title, QStringLiteral("Reminder"));
+            EXPECT_EQ(lenient.messages().back().style, vb::Critical);
+            EXPECT_EQ(lenient.messages().back().text,
+                      QStringLiteral("The first line of the file holds no Record Name. Nothing has been imported."));
+            EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM records")).toInt(), 0);
+            continue;
+        }
+        EXPECT_EQ(rows(QStringLiteral("SELECT namee, event, first FROM records ORDER BY event")),
+                  QStringList({"LEAD|1|Kim", "LEAD|2|Al"}));
+        // The boxes show the first line that holds text and the one after it.
+        ASSERT_GE(lenient.messages().size(), 4u);
+        EXPECT_TRUE(lenient.messages().at(1).text.contains(
+            QStringLiteral("Record Name:  LEAD   Event Number: 1   Sub Event: \rFirst Name: Kim")))
+            << lenient.messages().at(1).text.toStdString();
+        EXPECT_TRUE(lenient.messages().at(2).text.contains(QStringLiteral("Event Number: 2")));
+        lenient.uninstall();
+        // The set is listed when the window is opened again.
+        Records* w = open<Records>();
+        EXPECT_GE(w->comborecords->findText(QStringLiteral("LEAD"), Qt::MatchStartsWith), 0);
+        w->unloadWindow();
+        settle();
+    }
+}
+
 // A set of one event goes out as one line and comes back whole, with one question; a diving record
 // comes back as the score it was, not as a time, and the question shows it so. A record of an event
 // the meet does not hold is shown as a time.

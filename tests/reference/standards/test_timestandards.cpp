@@ -231,6 +231,36 @@ TEST_F(TimeStandardsTest, PrintingListsTheFirstFiveStandardsOfAnEvent)
     EXPECT_EQ(grid(kGrid)->text(0, 3), QStringLiteral(" 1:23.45"));
 }
 
+// Standards are numbered by name without regard to letter case, also in a meet file whose cuts
+// table compares names by their bytes (as a file made elsewhere may): "ag" is standard 1, "JO" 2.
+TEST_F(TimeStandardsTest, StandardsAreNumberedByNameWithoutRegardToCase)
+{
+    exec(QStringLiteral("DROP TABLE cuts"));
+    exec(QStringLiteral("CREATE TABLE cuts (EVENT SMALLINT, CUT TEXT, TYPE TEXT, Name TEXT, Sub TEXT)"));
+    addEvent(1);
+    addStandard(*this, "JO", "3");
+    addStandard(*this, "ag", "1");
+    exec(QStringLiteral("UPDATE cuts SET CUT = '30.00' WHERE name = 'ag'"));
+    open<frmtimestandard>();
+    Grid* g = grid(kGrid);
+    EXPECT_EQ(g->columnSpec(3).caption, QStringLiteral("ag"));
+    EXPECT_EQ(g->columnSpec(4).caption, QStringLiteral("JO"));
+    EXPECT_EQ(g->text(0, 3), QStringLiteral("  :30.00"));
+    QString printed;
+    const ReportPreviewHandler previous = installReportPreview([&printed](const QString&, qint16, qint16) {
+        printed = meetState()
+                      .ReportDatabase->scalar(QStringLiteral("SELECT cut1 || '|' || cut2 FROM hstable"))
+                      .toString();
+    });
+    click(QStringLiteral("CmdPrint"));
+    installReportPreview(previous);
+    EXPECT_EQ(printed, QStringLiteral("ag|JO"));
+    addEvent(2);
+    AddStandardRowsForNewEvent(2);
+    EXPECT_EQ(rows(QStringLiteral("SELECT name, TYPE FROM cuts WHERE event = 2 ORDER BY rowid")),
+              QStringList({"ag|1", "JO|3"}));
+}
+
 TEST_F(TimeStandardsTest, ANewEventGetsEachStandardsOwnType)
 {
     addEvent(1);

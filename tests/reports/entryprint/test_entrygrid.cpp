@@ -237,6 +237,16 @@ TEST_F(EntryGridTest, CellsShowSeedTimesHeatsAndLanesAndRelayLegs)
     r = gridRows();
     EXPECT_EQ(r.at(2).at(Namee), pad(QStringLiteral("SMITH,JOHN"), 20));
     EXPECT_EQ(r.at(2).at(Splits1).mid(8, 8), QStringLiteral("   H3 L4"));
+
+    // A prelims/finals event is entered in its prelims in a meet entered by heat and lane; entered by
+    // time the grid shows the final's heat and lane still.
+    exec(QStringLiteral("UPDATE events SET \"DESC\" = '4' WHERE EVENTNUM = 2"));
+    exec(QStringLiteral("UPDATE entries SET PRELIMHEAT = 2, PRELIMLANE = 5 WHERE EVENT = 2"));
+    ASSERT_TRUE(PrintGrid(c));
+    EXPECT_EQ(gridRows().at(2).at(Splits1).mid(8, 8), QStringLiteral("   H3 L4"));
+    meetState().HeatLaneEntry = -1;
+    ASSERT_TRUE(PrintGrid(grid(1)));
+    EXPECT_EQ(gridRows().at(2).at(Splits1).mid(8, 8), QStringLiteral("   H2 L5"));
 }
 
 TEST_F(EntryGridTest, AnAgeGroupMeetPrintsAPagePerAgeGroupOfItsEvents)

@@ -190,6 +190,12 @@ TEST_F(EntryListsTest, EventsAndTimesListEachEntryWithItsAgeRangeFeeAndSeed)
     exec(QStringLiteral("UPDATE entries SET FINALHEAT = 3, FINALLANE = 4 WHERE event = 3"));
     ASSERT_TRUE(printEntries(choices(1)));
     EXPECT_EQ(rows(QStringLiteral("ROSTER"), {QStringLiteral("SEED")}).at(0).at(0), QStringLiteral("H 3 L 4"));
+    // A prelims/finals event is entered in its prelims.
+    exec(QStringLiteral("UPDATE events SET \"DESC\" = '4' WHERE EVENTNUM = 3"));
+    exec(QStringLiteral("UPDATE entries SET PRELIMHEAT = 2, PRELIMLANE = 5 WHERE event = 3"));
+    ASSERT_TRUE(printEntries(choices(1)));
+    EXPECT_EQ(rows(QStringLiteral("ROSTER"), {QStringLiteral("SEED")}).at(0).at(0),
+              QStringLiteral("H 2 L 5"));
 }
 
 TEST_F(EntryListsTest, RelayLegsStandAmongTheEntriesInEventOrderForTheirRound)

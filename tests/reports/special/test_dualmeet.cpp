@@ -504,3 +504,146 @@ TEST_F(DualSheetScores, EachEventRunningTotalsAndTheFinalScoreAddUpThePrintedPoi
             << c.what;
     }
 }
+
+namespace
+{
+
+// The groups the save places apart, on the sheet: the sub groups of a multi-age event and the sexes
+// of a mixed timed final, each scored as an event of its own on a row of its own. Teams 1 Aqua
+// Bears and 2 Westside Waves; events 5 (girls 9-12 50 fly in sub groups 9-10 and 11-12) and 6 (a
+// mixed 11-12 50 free).
+class DualSheetGroups : public DualSheet
+{
+protected:
+    void SetUp() override
+    {
+        DualSheet::SetUp();
+        meetState().MeetTypeCode = 1;
+        for (const char* sub : {"A", "B"})
+            exec(QStringLiteral(
+                     "INSERT INTO events (EVENTNUM, SX, EVENTSEX, IR, LOW, HIGH, agegroup, EVENTDIST, "
+                     "STROKENAME, shortstroke, COURSE, \"DESC\", multiage, SUB, Sublow, Subhigh) VALUES "
+                     "(5, 'F', 'GIRLS', 'I', '9', '12', '9-12', 50, 'BUTTERFLY', 'Fly', 'Y', '1', 'YES', "
+                     "?, ?, ?)"),
+                 {QString::fromLatin1(sub), sub[0] == 'A' ? "9" : "11", sub[0] == 'A' ? "10" : "12"});
+        exec(QStringLiteral(
+            "INSERT INTO events (EVENTNUM, SX, EVENTSEX, IR, LOW, HIGH, agegroup, EVENTDIST, "
+            "STROKENAME, shortstroke, COURSE, \"DESC\") VALUES (6, 'X', 'MIXED', 'I', '11', '12', "
+            "'11-12', 50, 'FREESTYLE', 'Free', 'Y', '1')"));
+    }
+    // A swim as the save stores it: its sub group (MULTI) and its place within its group.
+    void swim(int athlete, const char* first, int team, const char* sex, int event, const char* time,
+              int place, int multi = 0)
+    {
+        if (value(QStringLiteral("SELECT COUNT(*) FROM athletes WHERE ID = ?"), {athlete}).toInt() == 0)
+            addAthlete(athlete, QString::fromLatin1(first),
+                       QString::fromLatin1(first) + QStringLiteral("son"), team, QStringLiteral("11"),
+                       QStringLiteral("I"), QString::fromLatin1(sex));
+        addEntry(
+            {.athlete = athlete, .event = event, .final = QString::fromLatin1(time), .finalPlace = place});
+        exec(QStringLiteral("UPDATE entries SET MULTI = ? WHERE ATHLETEID = ? AND EVENT = ?"),
+             {multi, athlete, event});
+    }
+    // Each row of the sheet: the label its heading ends with, each team's "name place points" and the
+    // event's points and running score of both teams.
+    QStringList sheet(qint16 first, qint16 last)
+    {
+        SpecialReportOptions o = options(6);
+        SpecialReportRun r = run(first, last);
+        EXPECT_TRUE(runSpecialReport(QString::fromLatin1(specialreport::DUALMEETRES), o, r, {}));
+        QStringList out;
+        Recordset rs =
+            meetState().ReportDatabase->openRecordset(QStringLiteral("SELECT * FROM stable ORDER BY rowid"));
+        for (; !rs.eof(); rs.moveNext()) {
+            const QString heading = rs.field("record6").toString();
+            const int gap = heading.lastIndexOf(QStringLiteral("  "));
+            QStringList row{heading.startsWith(QStringLiteral("#%1 ").arg(rs.field("evnum").toString()))
+                                ? heading.mid(gap + 2).trimmed()
+                                : QStringLiteral("?")};
+            for (int t = 0; t < 2; ++t) {
+                const QString names = rs.field(t == 0 ? "record1" : "record3").toString();
+                const QString pl = rs.field(t == 0 ? "PL1" : "PL2").toString();
+                const QString pt = rs.field(t == 0 ? "PT1" : "PT2").toString();
+                QStringList cells;
+                for (int i = 0; i < 4; ++i)
+                    if (!names.mid(i * 20, 20).trimmed().isEmpty())
+                        cells << (names.mid(i * 20, 20).trimmed().section(QLatin1Char(','), 1) +
+                                  QLatin1Char(' ') + pl.mid(i * 2, 2).trimmed() + QLatin1Char(' ') +
+                                  pt.mid(i * 6, 6).trimmed())
+                                     .trimmed();
+                row << cells.join(QStringLiteral(", "));
+            }
+            row << rs.field("EVPT1").toString() + QLatin1Char('/') + rs.field("EVPT2").toString() +
+                       QLatin1Char(' ') + rs.field("RUN1").toString() + QLatin1Char('/') +
+                       rs.field("RUN2").toString();
+            out << row.join(QStringLiteral(" | "));
+        }
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(DualSheetGroups, EachSubGroupAndEachSexOfAMixedEventIsPlacedAndScoredApart)
+{
+    // Girls 9-12 50 fly: 9-10 Nia, Mia, Oda; 11-12 Ann, Bea, each placed within its sub group.
+    swim(301, "Ann", 1, "F", 5, "30.00", 1, 2);
+    swim(302, "Nia", 1, "F", 5, "32.00", 1, 1);
+    swim(303, "Bea", 2, "F", 5, "31.00", 2, 2);
+    swim(304, "Mia", 2, "F", 5, "33.00", 2, 1);
+    swim(305, "Oda", 1, "F", 5, "34.00", 3, 1);
+    // Mixed 11-12 50 free, placed by sex: 1, 1, 2, 2.
+    swim(301, "Ann", 1, "F", 6, "30.00", 1);
+    swim(306, "Max", 1, "M", 6, "30.50", 1);
+    swim(303, "Bea", 2, "F", 6, "31.00", 2);
+    swim(307, "Ned", 2, "M", 6, "31.50", 2);
+    EXPECT_EQ(sheet(5, 6), QStringList({"9-10 | Nia 1 6.0, Oda 3 3.0 | Mia 2 4.0 | 9.0/4.0 9.0/4.0",
+                                        "11-12 | Ann 1 6.0 | Bea 2 4.0 | 6.0/4.0 15.0/8.0",
+                                        "GIRLS | Ann 1 6.0 | Bea 2 4.0 | 6.0/4.0 21.0/12.0",
+                                        "BOYS | Max 1 6.0 | Ned 2 4.0 | 6.0/4.0 27.0/16.0"}));
+
+    // "Only FIRST if one team": the sub group swum by Aqua Bears alone scores its first only; the
+    // other sub group, swum by both, scores as before.
+    exec(QStringLiteral("DELETE FROM entries WHERE ATHLETEID = 304"));
+    QString scoring = QString(30, QLatin1Char(' '));
+    scoring.replace(5, 1, QStringLiteral("2"));
+    scoring.replace(8, 6, QStringLiteral("  9  9"));
+    scoring.replace(14, 1, QStringLiteral("1"));
+    setupValue(SetupScoringOptions) = scoring;
+    EXPECT_EQ(sheet(5, 5), QStringList({"9-10 | Nia 1 6.0, Oda 2 |  | 6.0/0.0 6.0/0.0",
+                                        "11-12 | Ann 1 6.0 | Bea 2 4.0 | 6.0/4.0 12.0/4.0"}));
+}
+
+TEST_F(DualSheet, AnEventSavedWithABlankFinalTimeStillWaitsForItsResults)
+{
+    // The save writes a blank into the final time of a swim not yet typed.
+    const struct {
+        const char* what;
+        int event;
+        const char* time;
+        int finalHeat;
+        bool waits;
+    } cases[] = {
+        {"timed final, blank", 1, " ", 1, true},
+        {"timed final, 0", 1, "0", 1, true},
+        {"timed final, a code", 1, "9999.66", 1, false},
+        {"two rounds, blank, seeded into the final", 2, " ", 1, true},
+        {"two rounds, blank, not in the final", 2, " ", 0, false},
+    };
+    for (const auto& c : cases) {
+        exec(QStringLiteral("DELETE FROM entries"));
+        addEntry({.athlete = 101, .event = c.event, .final = "25.00", .finalPlace = 1});
+        addEntry({.athlete = 102,
+                  .event = c.event,
+                  .final = QString::fromLatin1(c.time),
+                  .finalHeat = c.finalHeat});
+        SpecialReportOptions o = options(6);
+        SpecialReportRun r = run(c.event, c.event);
+        printed.clear();
+        if (c.waits)
+            expectMsg(QString(), QStringLiteral("Enter results for event %1 first.").arg(c.event), vb::OK);
+        DUALMEETRES(o, r, {});
+        verifyPrompts();
+        EXPECT_EQ(printed.empty(), c.waits) << c.what;
+    }
+}

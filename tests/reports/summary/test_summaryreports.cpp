@@ -245,6 +245,96 @@ TEST_F(ReportsTest, TimeStandardCellsAndTitle)
     EXPECT_EQ(printed, home() + QStringLiteral("/zarnexceptionstimestandards.rpt"));
 }
 
+// A multi-age event's entries are measured against their own sub group's time of the standard:
+// sub A (8-UN) 45.00, sub B (9-10) 40.00 of "JO", type "<= SCY"; another standard with other times
+// on the same rows; a single-age event beside it.
+TEST_F(ReportsTest, TimeStandardsMeasureEachSubGroupAgainstItsOwnTime)
+{
+    meetState().MeetTypeCode = 1;
+    const qint32 sharks = team(QStringLiteral("Sharks"));
+    for (const char* sub : {"A", "B"})
+        db().execute(QStringLiteral("INSERT INTO events (EVENTNUM, SUB, SX, EVENTSEX, AGEGROUP, SUBAGEGROUP, LOW, HIGH, "
+                                    "SUBLOW, SUBHIGH, MULTIAGE, EVENTDIST, shortstroke, IR, \"DESC\") VALUES (2, ?, "
+                                    "'F', 'GIRLS', '10&U', ?, '0', '10', ?, ?, 'YES', 50, 'FREE', 'I', '1')"),
+                     {QString::fromLatin1(sub), *sub == 'A' ? QStringLiteral("8-UN") : QStringLiteral("9-10"),
+                      *sub == 'A' ? QStringLiteral("0") : QStringLiteral("9"),
+                      *sub == 'A' ? QStringLiteral("8") : QStringLiteral("10")});
+    event(3, QStringLiteral("F"), QStringLiteral("0"), QStringLiteral("10"));
+    const struct {
+        int event;
+        const char* sub;
+        const char* name;
+        const char* cut;
+    } cuts[] = {{2, "A", "JO", "45.00"}, {2, "B", "JO", "40.00"}, {2, "A", "AG", "50.00"}, {2, "B", "AG", "46.00"},
+                {3, "", "JO", "35.00"},  {3, "", "AG", "39.00"}};
+    for (const auto& k : cuts)
+        db().execute(QStringLiteral("INSERT INTO cuts (EVENT, Sub, CUT, TYPE, Name) VALUES (?, ?, ?, '1', ?)"),
+                     {k.event, QString::fromLatin1(k.sub), QString::fromLatin1(k.cut), QString::fromLatin1(k.name)});
+    const struct {
+        const char* last;
+        const char* age;
+        int event;
+        const char* seed;
+    } swims[] = {
+        {"Nine", "9", 2, "42.00"},    // slower than 9-10's 40.00, though under 8-UN's 45.00: listed
+        {"Eight", "8", 2, "44.00"},   // within 8-UN's 45.00
+        {"Eightb", "8", 2, "46.00"},  // over 8-UN's 45.00: listed in the same run as Nine
+        {"Ten", "10", 2, "40.00"},    // equal to 9-10's time
+        {"Eleven", "11", 2, "99.00"}, // her age fits no sub group
+        {"Single", "10", 3, "36.00"}, // the single-age event as before
+    };
+    for (const auto& w : swims)
+        entry(swimmer(QStringLiteral("Kim"), QString::fromLatin1(w.last), QStringLiteral("F"),
+                      QString::fromLatin1(w.age), sharks),
+              w.event, QString::fromLatin1(w.seed));
+    SummaryLoad l;
+    loadSummary(l, m_state);
+    const struct {
+        const char* standard;
+        QStringList listed; // "last: label cut", blanks run together
+    } cases[] = {
+        {"JO", {"Eightb: 2 8-UN 50 FREE :45.00", "Nine: 2 9-10 50 FREE :40.00", "Single: 3 10&U 50 FREE :35.00"}},
+        {"AG", {}},
+    };
+    for (const auto& k : cases) {
+        const int at = int(l.standardNames.indexOf(QString::fromLatin1(k.standard)));
+        ASSERT_GE(at, 0) << k.standard;
+        SummaryChoices c;
+        c.OptOrder = 1;
+        c.ComboTimeStandards = l.standards.at(at);
+        c.standardName = l.standardNames.at(at);
+        c.standardType = l.standardTypes.at(at);
+        QStringList listed;
+        for (const SummaryRow& r : rowsOf(&TimeStandards, c))
+            listed << (f(r, "NAMEE").section(QLatin1Char(','), 0, 0) + QStringLiteral(": ") + f(r, "splits1") +
+                       QLatin1Char(' ') + f(r, "splits13"))
+                          .simplified();
+        EXPECT_EQ(listed, k.listed) << k.standard;
+    }
+}
+
+// The report's list of standards is ordered by name without regard to letter case, also where the
+// meet file's cuts table compares names by their bytes.
+TEST_F(ReportsTest, TheStandardsListIgnoresLetterCase)
+{
+    db().execute(QStringLiteral("DROP TABLE cuts"));
+    db().execute(QStringLiteral("CREATE TABLE cuts (EVENT SMALLINT, CUT TEXT, TYPE TEXT, Name TEXT, Sub TEXT)"));
+    event(1, QStringLiteral("F"), QStringLiteral("0"), QStringLiteral("10"));
+    const struct {
+        const char *first, *second; // in the order of their rows
+        QStringList listed;
+    } cases[] = {{"jo", "AG", {"AG", "jo"}}, {"JO", "ag", {"ag", "JO"}}};
+    for (const auto& c : cases) {
+        db().execute(QStringLiteral("DELETE FROM cuts"));
+        db().execute(QStringLiteral("INSERT INTO cuts (EVENT, CUT, TYPE, Name) VALUES (1, '30.00', '3', ?), "
+                                    "(1, '31.00', '1', ?)"),
+                     {QString::fromLatin1(c.first), QString::fromLatin1(c.second)});
+        SummaryLoad l;
+        loadSummary(l, m_state);
+        EXPECT_EQ(l.standardNames, c.listed);
+    }
+}
+
 TEST_F(ReportsTest, TimeStandardsStopAtSixteenExceptions)
 {
     const qint32 sharks = team(QStringLiteral("Sharks"));

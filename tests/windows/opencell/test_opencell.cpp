@@ -93,6 +93,8 @@ const Road kWindowManagerSaves{"window manager's close", nullptr, Qt::Key_unknow
 
 void OpenCellTest::leaveCell(QWidget* shown, const WindowCase& w, const Road& road, bool mouse)
 {
+    // Taken before the road acts: a road may delete the window.
+    const QPointer<QWidget> still(shown);
     const QString gridName = QString::fromLatin1(w.grid);
     for (const auto& [cell, text] : w.typedBefore)
         EXPECT_TRUE(editCell(gridName, cell.first, cell.second, QString::fromLatin1(text)));
@@ -122,7 +124,6 @@ void OpenCellTest::leaveCell(QWidget* shown, const WindowCase& w, const Road& ro
         else
             shown->close();
     }
-    const QPointer<QWidget> still(shown);
     settle();
     // A road that keeps the window (a move to the next event) ends its run here, saving nothing more.
     if (still && still->isVisible())
