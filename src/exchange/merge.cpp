@@ -5,6 +5,7 @@
 #include "common/texthelpers.h"
 #include "exchange/meetmatch.h"
 #include "exchange/mergefile.h"
+#include "exchange/mergefit.h"
 #include "exchange/notimported.h"
 #include "exchange/sdifmatch.h"
 #include "platform/db/database.h"
@@ -97,9 +98,12 @@ QDate storedDate(const QVariant& text)
     return QDate::fromString(t, monthFirst() ? QStringLiteral("MM/dd/yyyy") : QStringLiteral("dd/MM/yyyy"));
 }
 
-// A result field: a time, or the code it holds.
+// A result field: a time, or the code it holds. A swim not finished is stored as a scratch, as a
+// timer's "DNF" is: it scores nothing, and the round counts as complete.
 QString resultSeconds(const QString& text, bool diving)
 {
+    if (holds(text, "DNF"))
+        return TimeToSeconds(QStringLiteral("SCR"), diving);
     if (holds(text, "NS"))
         return TimeToSeconds(QStringLiteral("NS"), diving);
     if (holds(text, "SC"))
@@ -277,6 +281,7 @@ struct Decision {
 struct Plan {
     QHash<int, Decision> individual;
     std::vector<NotImportedRow> failed;
+    MergeRefusals refusals; // records that do not fit this meet's event of their number
     QSet<int> finalsSwum; // prelims/finals events whose final the file's computer swam
     QSet<int> prelimsEvents; // the meet's prelims/finals events
     bool stopped = false;
@@ -291,10 +296,27 @@ QString ageText(const MergeLine& l)
     return col(l, 64, 2) + QStringLiteral("  ");
 }
 
+// A D0 that is not imported, as the failed-entries list shows it.
+NotImportedRow failedSwim(const MergeLine& l, const MergeBlock& b, int number)
+{
+    const MergeName name = splitMergeName(col(l, 12, 28));
+    return {(name.last + QLatin1Char(' ') + name.first).left(20), ageText(l), col(l, 68, 4), number,
+            b.team.code.left(30), QString(), col(l, 66, 1), col(l, 77, 4), QStringLiteral("DOB: ") + col(l, 56, 8)};
+}
+
+// An E0 that is not imported, as the SD3 import lists one.
+NotImportedRow failedRelay(const MergeLine& l, const MergeBlock& b, int number)
+{
+    return {(b.team.name.trimmed() + QLatin1Char(' ') + col(l, 12, 1).trimmed()).left(20), S("    "),
+            (col(l, 22, 4) + mergeStrokeName(col(l, 26, 1))).left(35), number, b.team.code.left(30), QString(),
+            col(l, 21, 1), col(l, 31, 4), S("DOB: ")};
+}
+
 // Every question of an import, asked while nothing is written.
 Plan planImport(const MergeFileContents& file, const MeetEvents& ev)
 {
     Plan plan;
+    plan.refusals = refusedMergeRecords(file, ev.lines, meetDatabase());
     const bool heatLane = meetState().HeatLaneEntry != 0;
     if (heatLane)
         plan.prelimsEvents = prelimsFinalsEvents(meetDatabase());
@@ -312,9 +334,11 @@ Plan planImport(const MergeFileContents& file, const MeetEvents& ev)
                        vb::Critical, S(mergemsg::NoteTitle));
             if (!ev.exists(number)) {
                 if (col(l, 89, 1) != QLatin1String("&") && number != 0)
-                    plan.failed.push_back({(name.last + QLatin1Char(' ') + name.first).left(20), ageText(l),
-                                           col(l, 68, 4), number, b.team.code.left(30), QString(), col(l, 66, 1),
-                                           col(l, 77, 4), QStringLiteral("DOB: ") + col(l, 56, 8)});
+                    plan.failed.push_back(failedSwim(l, b, number));
+                continue;
+            }
+            if (plan.refusals.refused(l.number)) {
+                plan.failed.push_back(failedSwim(l, b, number));
                 continue;
             }
             Decision d;
@@ -351,6 +375,10 @@ Plan planImport(const MergeFileContents& file, const MeetEvents& ev)
                 MsgBox(S(mergemsg::NonExistent).arg(number).arg(col(l, 12, 1).trimmed() + QLatin1Char(' ') +
                                                                  b.team.name.trimmed()),
                        vb::Critical, S(mergemsg::NoteTitle));
+            if (plan.refusals.refused(l.number)) {
+                plan.failed.push_back(failedRelay(l, b, number));
+                continue;
+            }
             if (ev.exists(number) && !col(l, 73, 8).trimmed().isEmpty())
                 finals.insert(number);
         }
@@ -513,6 +541,8 @@ void Importer::run(const MergeFileContents& file)
     // The events whose results arrived count in the team scores as if saved here, unless heats
     // placed here stand beside heats placed on the other computer.
     twoSources = markCompleteResults(m_db, m_resultEvents, m_finalsWritten);
+    // Their rows' stored points belong to the places before the merge: pointed as a save points them.
+    notifier().pointImportedEvents(m_db, m_resultEvents);
 }
 
 qint64 Importer::matchTeam(const MergeTeam& t)
@@ -838,7 +868,7 @@ std::vector<SdifRelayRecord> Importer::relayRecords(const MergeBlock& b, qint64 
         if (l.type() == QLatin1String("E0")) {
             current = -1;
             const int event = mergeEventNumber(col(l, 27, 4));
-            if (!m_ev.exists(event))
+            if (!m_ev.exists(event) || m_plan.refusals.refused(l.number))
                 continue;
             eventSex = col(l, 21, 1);
             current = int(records.size());
@@ -1047,7 +1077,9 @@ MergeOutcome MERGE(const QString& path)
         for (const MergeBlock& b : std::as_const(file.blocks))
             if (!previewBlock(b, ev, rows))
                 break;
+        MergeRefusals refusals;
         try {
+            refusals = refusedMergeRecords(file, ev.lines, meetDatabase());
             // The listing's rows and heading live in the connection's own tables: a listing leaves
             // the meet file as it was.
             Database& report = *meetState().ReportDatabase;
@@ -1061,6 +1093,8 @@ MergeOutcome MERGE(const QString& path)
             return out;
         }
         out.kind = MergeOutcome::Previewed;
+        if (!refusals.events.isEmpty())
+            MsgBox(notThisMeetsEventsText(refusals.events), vb::Critical, S(mergemsg::NoteTitle));
         PrintReport(reportTemplate(mergemsg::PreviewTemplate), 0, 0);
         return out;
     }
@@ -1111,6 +1145,8 @@ MergeOutcome MERGE(const QString& path)
     out.kind = MergeOutcome::Merged;
     out.failedEntries = int(plan.failed.size());
     resumeNext([&] { writeNotImportedRows(*meetState().ReportDatabase, plan.failed); });
+    if (!plan.refusals.events.isEmpty())
+        MsgBox(notThisMeetsEventsText(plan.refusals.events), vb::Critical, S(mergemsg::NoteTitle));
     MsgBox(completeText(out), vb::OKOnly, S(mergemsg::CompleteTitle));
     if (!plan.failed.empty()) {
         MsgBox(S(mergemsg::FailedReminder).arg(out.defaultedDates), vb::Critical, S(mergemsg::ReminderTitle));

@@ -77,8 +77,12 @@ QDate fileDate(const QString& field)
 }
 
 // A result field: its code kept as it is meant ("NS" no-show, "SCR" scratch, "DQ"), else the time.
+// A swim not finished ("DNF") is stored as a scratch, as a timer's "DNF" is: the program has no code
+// of its own for it, and a blank would leave the event incomplete.
 QString resultSeconds(const QString& text, bool diving)
 {
+    if (holds(text, "DNF"))
+        return TimeToSeconds(QStringLiteral("SCR"), false);
     if (holds(text, "NS"))
         return TimeToSeconds(QStringLiteral("NS"), false);
     if (holds(text, "SC"))
@@ -220,6 +224,7 @@ public:
     int line = 0;
     QSet<int> finalsSwumThere; // prelims/finals events whose final the file's computer swam
     int heatOneLaneOne = 0;    // new entries without a heat and lane, put in heat 1 lane 1
+    QList<int> placedApart;    // events whose scoring round holds results placed apart
 
 private:
     enum class Team { Taken, Deleted };
@@ -246,6 +251,9 @@ private:
                       const AthleteRow& row);
     qint64 upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& letter,
                        bool finalPosition);
+    // Notes the entry `eid` among those whose finals result the import writes (values before the
+    // stored rounds are kept), as the merge notes them.
+    void noteFinals(const QVariantList& values, qint64 eid);
     // The events of the file's finals results, of a prelims/finals format (sdifFinalsSwumThere).
     QSet<int> swumFinals() const;
     // sdifPlacing of meet entries (option 1). "Make Meet Time a Seed Time" keeps its own way in a meet
@@ -311,6 +319,7 @@ private:
     QHash<QPair<qint64, int>, qint64> m_entries;
     QSet<QPair<qint64, int>> m_withSplits;       // (athlete, event) with stored splits
     QSet<int> m_resultEvents;                    // events the import wrote a result into
+    QHash<int, QSet<qint64>> m_finalsWritten;    // by event, the entries the import wrote a finals result into
     QSet<int> m_prelimsEvents;                   // by heat and lane: the prelims/finals events
     QString m_lastMatched;
     qint64 m_lastMatchedId = 0; // two teams may share the name's 20 characters
@@ -424,10 +433,12 @@ bool MeetImport::run()
                 return false;
         }
     }
-    // The events whose results arrived count in the team scores as if saved here.
+    // The events whose results arrived count in the team scores as if saved here, unless heats
+    // placed here stand beside heats placed on the other computer.
     if (m_db) {
-        markCompleteResults(*m_db, m_resultEvents);
+        placedApart = markCompleteResults(*m_db, m_resultEvents, m_finalsWritten);
         notifier().placeImportedCodes(*m_db, m_resultEvents);
+        notifier().pointImportedEvents(*m_db, m_resultEvents);
     }
     return true;
 }
@@ -485,6 +496,14 @@ qint64 MeetImport::addAthlete(const QVariantList& fields, qint64 club, const QSt
     return id;
 }
 
+void MeetImport::noteFinals(const QVariantList& values, qint64 eid)
+{
+    QSet<int> finals;
+    sdifNoteFinalsEvent(values, finals);
+    for (const int event : std::as_const(finals))
+        m_finalsWritten[event].insert(eid);
+}
+
 qint64 MeetImport::upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& letter,
                                bool finalPosition)
 {
@@ -500,6 +519,7 @@ qint64 MeetImport::upsertEntry(qint64 athlete, int event, const QVariantList& va
             sdifKeepScratchedRounds(*m_db, *found, kept);
             m_updEntry->execute(kept << multi << subb << *found);
         }
+        noteFinals(values, *found);
         return *found;
     }
     qint64 eid = 0;
@@ -510,6 +530,7 @@ qint64 MeetImport::upsertEntry(qint64 athlete, int event, const QVariantList& va
         eid = --m_plannedId;
     }
     m_entries.insert(k, eid);
+    noteFinals(values, eid);
     return eid;
 }
 
@@ -1005,6 +1026,7 @@ void MeetImport::relayHead(const SdifRecord& r, SdifBlockRelays& block, RelaySta
     if (!placeEntry(values, r, RelayEntry, placing, heatLane && !diving, relay.stored.entry != 0, finalPosition))
         return;
     sdifNoteResultEvent(values, m_resultEvents);
+    const QVariantList written = values; // as the record gives them, before stored rounds are kept
     const SdifStoredRelay& stored = relay.stored;
     // A final swum only here keeps its swimmers.
     if (stored.entry != 0 && stored.finalResult && sdifBlankResult(values.at(3).toString()))
@@ -1025,6 +1047,7 @@ void MeetImport::relayHead(const SdifRecord& r, SdifBlockRelays& block, RelaySta
         relay.entry = --m_plannedId;
     }
     relay.stored.entry = relay.entry;
+    noteFinals(written, relay.entry);
 }
 
 void MeetImport::relayLeg(const SdifBlockLine& bl, RelayState& relay)
@@ -1152,6 +1175,7 @@ bool importSdifIntoMeet(const SdifFile& file, const SdifImportSettings& s, const
     std::vector<NotImportedRow> notImported;
     std::vector<SdifProblem> passedOver;
     int heatOneLaneOne = 0;
+    QList<int> placedApart;
     int line = 0;
     try {
         retryWhenBusy([&] {
@@ -1173,6 +1197,7 @@ bool importSdifIntoMeet(const SdifFile& file, const SdifImportSettings& s, const
             notImported = write.notImported;
             passedOver = write.passedOver;
             heatOneLaneOne = write.heatOneLaneOne;
+            placedApart = write.placedApart;
         });
     } catch (const std::exception& e) {
         if (view.hideProgress)
@@ -1187,8 +1212,19 @@ bool importSdifIntoMeet(const SdifFile& file, const SdifImportSettings& s, const
     if (view.waitLabel)
         view.waitLabel(false, QString());
     importTotals()(counts);
+    // The end message: the merge's own notes of entries put in heat 1 lane 1 and of events whose heats
+    // were placed on two computers.
+    QStringList notes;
     if (heatOneLaneOne > 0)
-        MsgBox(S(mergemsg::HeatOneLaneOne).arg(heatOneLaneOne), vb::Information, S(sdifimportmsg::Reminder));
+        notes << S(mergemsg::HeatOneLaneOne).arg(heatOneLaneOne);
+    if (!placedApart.isEmpty()) {
+        QStringList events;
+        for (const int e : std::as_const(placedApart))
+            events << QString::number(e);
+        notes << S(mergemsg::PlacedApart).arg(events.join(QStringLiteral(", ")));
+    }
+    if (!notes.isEmpty())
+        MsgBox(notes.join(QStringLiteral("\r\r")), vb::Information, S(sdifimportmsg::Reminder));
     if (noDobCount > 0)
         MsgBox(S(sdifmeetmsg::NoDob1) + QString::number(noDobCount) + S(sdifmeetmsg::NoDob2), vb::Critical,
                S(sdifmeetmsg::NoDobTitle));

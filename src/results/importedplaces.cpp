@@ -9,6 +9,7 @@
 #include "store/notifier.h"
 #include "store/timetext.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 
@@ -78,6 +79,22 @@ QVector<StoredEntry> readEntries(Database& db, int event)
     return out;
 }
 
+// The division a swim of `round` is placed in within its pass, as the save divides a pass: a timed
+// final of a mixed event without sub groups by sex, one holding a partner's entries by their own
+// events; a swimming final by its heats, each placed in its own band.
+QString division(const StoredRound& how, const StoredEntry& e, int round, bool multiAge)
+{
+    if (!how.prelimRound)
+        return how.diving ? QString() : QString::number(e.heat[round]);
+    if (!timedFinal(how.format))
+        return QString();
+    if (!how.partner.isEmpty())
+        return e.combineEvent.trimmed();
+    if (how.eventSex == QLatin1String("X") && !multiAge)
+        return e.sex.toUpper();
+    return QString();
+}
+
 // Places the code swims of one round of the event; round 0 the prelims, 1 the final columns.
 void placeRound(Database& db, const CurrentEvent& ce, int event, const QVector<StoredEntry>& entries,
                 int round)
@@ -126,15 +143,35 @@ void placeRound(Database& db, const CurrentEvent& ce, int event, const QVector<S
     }
     if (codes.isEmpty())
         return;
+    QHash<qint64, int> storedPlace; // eid -> the place the file gave a timed swim
+    QHash<qint64, QString> divisionOf;
+    for (const StoredEntry& e : entries) {
+        storedPlace.insert(e.eid, e.place[round]);
+        divisionOf.insert(e.eid, division(how, e, round, multiAge));
+    }
     Statement update =
         db.prepare(round == 0 ? QStringLiteral("UPDATE entries SET PRELIMPLACE = ? WHERE EID = ?")
                               : QStringLiteral("UPDATE entries SET FINALPLACE = ? WHERE EID = ?"));
     for (auto it = passes.cbegin(); it != passes.cend(); ++it) {
         how.missingTime = missing.value(it.key());
-        for (const auto& [eid, place] : storedRoundPlaces(how, it.value())) {
+        const QVector<QPair<qint64, int>> placed = storedRoundPlaces(how, it.value());
+        // A file may skip a place among its timed swims (a tie counted on, a swim it left out): the
+        // codes follow the last place a timed swim of their division holds, never share one.
+        QHash<QString, int> lastStored, lastCounted;
+        for (const auto& [eid, place] : placed) {
+            if (codes.contains(eid) || place <= 0)
+                continue;
+            const QString d = divisionOf.value(eid);
+            lastStored[d] = std::max(lastStored.value(d), storedPlace.value(eid));
+            lastCounted[d] = std::max(lastCounted.value(d), place);
+        }
+        for (const auto& [eid, place] : placed) {
             const auto code = codes.constFind(eid);
-            if (code != codes.cend() && code->second == 0)
-                update.execute({place, eid});
+            if (code == codes.cend() || code->second != 0)
+                continue;
+            const QString d = divisionOf.value(eid);
+            const int shift = std::max(0, lastStored.value(d) - lastCounted.value(d));
+            update.execute({place > 0 ? place + shift : place, eid});
         }
     }
 }
@@ -163,4 +200,5 @@ void placeImportedCodes(Database& db, const QSet<int>& events)
 void registerImportedPlaces()
 {
     notifier().placeImportedCodes.answer(&placeImportedCodes);
+    notifier().pointImportedEvents.answer(&pointStoredRounds);
 }

@@ -12,5 +12,6 @@ class Database;
 // divisions need the age groups the screen assigns). Runs inside the caller's transaction.
 void placeImportedCodes(Database& db, const QSet<int>& events);
 
-// Answers the notifier's request of the importers with placeImportedCodes.
+// Answers the notifier's requests of the importers with placeImportedCodes and with the save's
+// pointStoredRounds.
 void registerImportedPlaces();

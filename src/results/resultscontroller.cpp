@@ -23,6 +23,7 @@
 #include "store/setupfile.h"
 
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include <utility>
@@ -234,6 +235,8 @@ SaveOutcome ResultsController::saveevent(bool tellWhenFailed)
 SaveOutcome ResultsController::saveForRequest(bool showAgain)
 {
     v.holdTypedCell();
+    // The editor goes back also when a read of the rows fails (a lock that blocks readers).
+    auto resume = qScopeGuard([this] { v.resumeTypedCell(); });
     // The director may be typing: the save shows nothing and asks nothing, each question taking its
     // default answer. A save that left anything out leaves the round as changed as it was, so that
     // the director's next save, by any road, runs in full and shows and asks it all.
@@ -248,8 +251,10 @@ SaveOutcome ResultsController::saveForRequest(bool showAgain)
         saved = saveHeld(true);
         leftOut = unseen.asked() || std::exchange(s.RequestLeftOut, false);
     }
-    if (resultsScreenHooks().state != &s)
+    if (resultsScreenHooks().state != &s) {
+        resume.dismiss();
         return saved;
+    }
     if (leftOut) {
         s.GridChanged = changed;
         s.SavedEvent = savedEvent;
@@ -258,7 +263,6 @@ SaveOutcome ResultsController::saveForRequest(bool showAgain)
         Link();
         PositionOnGrid();
     }
-    v.resumeTypedCell();
     return saved;
 }
 
@@ -296,6 +300,9 @@ SaveOutcome ResultsController::saveHeld(bool tellWhenFailed)
     } else if (outcome == SaveOutcome::Saved) {
         s.GridChanged = false;
     }
+    // The save read the round again into the working table: the grid shows those rows.
+    if (std::exchange(s.WorkRowsReread, false) && resultsScreenHooks().state == &s)
+        Link();
     v.saveFinished(outcome == SaveOutcome::Saved && s.SaveRefused == 0 && !stepping);
     s.LastSave = outcome;
     return outcome;

@@ -15,6 +15,7 @@
 #include "store/setupelements.h"
 #include "store/timetext.h"
 
+#include <QScopedValueRollback>
 #include <QSet>
 
 #include <algorithm>
@@ -501,6 +502,9 @@ void loadRecordsAndCuts(ResultsScreenState& s, bool diving)
 struct RoundRows {
     std::vector<QVariantList> rows;
     QString combined;
+    // The round's result column of every entry of the event, read by the same statement: what this
+    // computer knows of the round once its rows are shown.
+    QMap<qint64, QString> known;
 };
 
 RoundRows readRoundRows(const ResultsScreenState& s, const LoadFacts& f)
@@ -518,6 +522,7 @@ RoundRows readRoundRows(const ResultsScreenState& s, const LoadFacts& f)
         // The partner of a combined event: the first entry, in stored order, naming another event.
         const QString partner = text(r.at(QCombine));
         const qint64 eid = r.at(QEid).toLongLong();
+        out.known.insert(eid, text(r.at(QRoundTime)).trimmed());
         if (Val(partner) > 0 && Val(partner) != s.EventNumber && (combinedEid < 0 || eid < combinedEid)) {
             out.combined = partner;
             combinedEid = eid;
@@ -597,14 +602,16 @@ WorkRow workRowOf(ResultsScreenState& s, const QVariantList& r, const LoadFacts&
 }
 
 // The working rows of a round that has entries, with the empty lanes that complete its heats;
-// false (told) when its last entry has no heat yet.
+// false (told, unless `quiet`) when its last entry has no heat yet.
 bool buildWorkRows(ResultsScreenState& s, const RoundRows& read, const LoadFacts& f, SubGroupFix& fix,
-                   std::vector<WorkRow>& work)
+                   std::vector<WorkRow>& work, bool quiet = false)
 {
     const std::vector<QVariantList>& rows = read.rows;
     const QVariantList& lastRow = rows.back();
     const bool heatChecked = !(f.round == Round::TimedFinal && f.diving);
     if (heatChecked && lastRow.at(QHeat).isNull()) {
+        if (quiet)
+            return false;
         showReseed(s.EventNumber, text(lastRow.at(QFirst)), text(lastRow.at(QLast)));
         duplicateEntryCheck(s.EventNumber);
         s.AthleteCount = 0;
@@ -635,7 +642,7 @@ bool buildWorkRows(ResultsScreenState& s, const RoundRows& read, const LoadFacts
         if (s.FinishOrder && text(r.at(QRoundTime)).trimmed().isEmpty())
             s.FinishOrder = false;
         if (f.round != Round::Finals && !f.diving && Val(text(r.at(QHeat))) == 0) {
-            if (!reseedShown) {
+            if (!reseedShown && !quiet) {
                 reseedShown = true;
                 showReseed(s.EventNumber, text(r.at(QFirst)), text(r.at(QLast)));
                 duplicateEntryCheck(s.EventNumber);
@@ -741,6 +748,21 @@ void finishLoad(ResultsScreenState& s, bool diving)
     s.GridChanged = false;
 }
 
+Round roundOf(const ResultsScreenState& s, bool finals)
+{
+    return s.RoundOption == 2 ? Round::Finals : finals ? Round::Prelims : Round::TimedFinal;
+}
+
+KnownRound knownOf(const ResultsScreenState& s, const LoadFacts& f, const RoundRows& read)
+{
+    KnownRound known;
+    known.event = s.EventNumber;
+    known.column = f.round == Round::Prelims ? QStringLiteral("PRELIMTIME") : QStringLiteral("FINALTIME");
+    known.values = read.known;
+    known.loaded = true;
+    return known;
+}
+
 } // namespace
 
 LoadOutcome getevent(ResultsScreenState& s)
@@ -766,7 +788,7 @@ LoadOutcome getevent(ResultsScreenState& s)
         s.RoundOption = 1;
         return LoadOutcome::Refused;
     }
-    f.round = s.RoundOption == 2 ? Round::Finals : f.finals ? Round::Prelims : Round::TimedFinal;
+    f.round = roundOf(s, f.finals);
     s.RoundLanes = f.round == Round::Prelims ? cur.CurPrelimLanes : cur.CurFinalLanes;
     f.roundLanes = laneNumbers(s.RoundLanes);
     f.masters = meet.MastersMeet != 0;
@@ -779,5 +801,36 @@ LoadOutcome getevent(ResultsScreenState& s)
     addBlankRows(s, emptyEvent, f.diving, work);
     writeWorkTable(s, work);
     finishLoad(s, f.diving);
+    s.Known = knownOf(s, f, read);
     return LoadOutcome::Loaded;
+}
+
+bool rereadRound(ResultsScreenState& s)
+{
+    const CurrentEvent& cur = currentEvent();
+    LoadFacts f;
+    f.diving = cur.CurDiving != 0;
+    f.relay = cur.CurEventIR == QLatin1String("R");
+    f.finals = eventHasFinals();
+    f.round = roundOf(s, f.finals);
+    f.roundLanes = laneNumbers(f.round == Round::Prelims ? cur.CurPrelimLanes : cur.CurFinalLanes);
+    f.masters = meetState().MastersMeet != 0;
+    // The load has put every entry into a sub group already.
+    SubGroupFix fix;
+    const qint16 athletes = s.AthleteCount;
+    const qint16 heats = s.HeatCount;
+    const QString combined = s.CombinedWith;
+    const RoundRows read = readRoundRows(s, f);
+    std::vector<WorkRow> work;
+    const bool emptyEvent = read.rows.empty();
+    const QScopedValueRollback<bool> noAddedHeat(s.AddHeatPending, false);
+    if (!emptyEvent && !buildWorkRows(s, read, f, fix, work, true)) {
+        s.AthleteCount = athletes;
+        s.HeatCount = heats;
+        s.CombinedWith = combined;
+        return false;
+    }
+    addBlankRows(s, emptyEvent, f.diving, work);
+    writeWorkTable(s, work);
+    return true;
 }

@@ -34,6 +34,11 @@ enum class LoadOutcome { Loaded, Refused };
 // the round or the seeding check refuses it (the working table is then left as it was). Database
 // errors (after the working table's transaction was rolled back) go to the caller as DbError.
 LoadOutcome getevent(ResultsScreenState& s);
+// The round on the screen read again from the meet file into the working table as a load reads it,
+// with nothing shown or asked: the rows of its entries and the empty lanes of its heats. False, the
+// working table as it was, when the stored round cannot be shown (an entry of it has no heat yet).
+// The save of a round nobody changed here runs it inside its write transaction.
+bool rereadRound(ResultsScreenState& s);
 
 // The resets at the start of a load, the commands by kind of event and round, the disqualification
 // list and the record mark, as loading runs them.

@@ -7,8 +7,10 @@
 #include "platform/val.h"
 #include "reference/eventcuts.h"
 #include "results/places.h"
+#include "results/resultsload.h"
 #include "store/busyretry.h"
 #include "store/combinedevents.h"
+#include "store/currentevent.h"
 #include "store/completeres.h"
 #include "store/eventranges.h"
 #include "store/meetstate.h"
@@ -191,7 +193,6 @@ struct SavePlan {
     int curSubEvent = 0;
     QString roundLetter;
     ScoringOptions scoring;
-    bool recheckStored = false; // the network check found no stored times before the write
 };
 
 // What the transaction wrote and found, applied to the screen after the commit.
@@ -222,6 +223,9 @@ public:
     // The rows in save order with the places the row phase gives them, without writing: one pass of
     // the round's own format (storedRoundPlaces).
     QVector<QPair<qint64, int>> orderedPlaces(const QString& partner);
+    // The scoring round's points as this save's passes give them to the places as stored, written to
+    // `db` (pointStoredRounds). No place, time or completeness mark changes.
+    void pointStoredRound(Database& db);
 
 private:
     void clearScoringRound();
@@ -633,6 +637,65 @@ void SaveTransaction::pointsStep(int passFormat, int subIndex, const QString& se
         powerPointsPhase(m_entries.rows(), m_plan.event);
 }
 
+void SaveTransaction::pointStoredRound(Database& db)
+{
+    m_db = &db;
+    m_run.scoring = m_plan.scoring;
+    m_run.points = m_saved.points;
+    m_entries.load(db, m_plan.event);
+    // The round's points cleared as the save clears them, and the scoring place the row phase gives
+    // each place: a result code or a swim without a result never scores.
+    const bool subEventOnly = m_plan.multiAge && !m_plan.prelimRound;
+    QVector<QPair<SaveEntry*, int>> stored;
+    for (SaveEntry& e : m_entries.rows()) {
+        if (!e.takesPart() || (subEventOnly && e.num(F::MULTI) != m_plan.curSubEvent))
+            continue;
+        const QString seconds = e.text(F::FINALTIME).trimmed();
+        const int place = e.num(F::FINALPLACE);
+        stored.push_back({&e, place});
+        e.setText(F::FINALPOINTS, QStringLiteral("0"));
+        e.setNum(F::scoreplace, scoringResult(seconds, m_plan.diving) ? place : 0);
+        if (!seconds.isEmpty())
+            e.setText(F::scoreflag, seconds);
+    }
+    if (!m_plan.missingTime)
+        findPartner();
+    const bool subGroupPasses = m_plan.prelimRound && m_plan.multiAge && m_plan.subGroupCount > 0;
+    int subIndex = subGroupPasses || !subEventOnly ? 0 : m_plan.curSubEvent;
+    QString sexPass = QStringLiteral("F");
+    int rememberedCombineEvent = 0;
+    for (;;) {
+        if (subGroupPasses)
+            ++subIndex;
+        QString format = QString::number(m_plan.format);
+        if (m_plan.multiAge && subIndex > 0) {
+            const QVariant desc = db.scalar(
+                QStringLiteral("SELECT DESC FROM events WHERE eventnum = ? AND SUB = ? ORDER BY rowid"),
+                {QVariant(int(m_plan.event)), QVariant(QString(QChar(64 + subIndex)))});
+            if (!desc.isNull())
+                format = desc.toString();
+        }
+        for (TeamCount& t : m_run.scoring.TeamList)
+            t.count = 0;
+        const bool mixedRelays = subGroupPasses && m_plan.eventSex == QLatin1String("X") &&
+                                 m_plan.ir == QLatin1String("R") && sexPass == QLatin1String("F");
+        abcGroups(m_entries.rows(), m_run.scoring.ab, m_plan.diving);
+        pointsStep(ValInt(format.left(1)), subIndex, sexPass, mixedRelays, rememberedCombineEvent);
+        if (subGroupPasses && subIndex < m_plan.subGroupCount)
+            continue;
+        if (subGroupPasses && sexPass == QLatin1String("F") && m_plan.eventSex == QLatin1String("X")) {
+            sexPass = QStringLiteral("M");
+            subIndex = 0;
+            continue;
+        }
+        break;
+    }
+    // A single scoring heat places that heat for its points; the places stand as they came.
+    for (const auto& [entry, place] : std::as_const(stored))
+        entry->setNum(F::FINALPLACE, place);
+    m_entries.write(db);
+}
+
 SaveRun SaveTransaction::run()
 {
     m_db = &meetDatabase();
@@ -967,14 +1030,61 @@ void loadScoringOptions(ResultsSaveState& saved, SavePlan& plan, const QVector<W
 // How the steps before the write ended.
 enum class Prepared { Go, Refused, Failed };
 
-// Whether the round of the event holds stored times (another computer may have saved it).
-bool roundStoredBefore(const SavePlan& plan)
+// The round's result column of each entry of the event, by entry id, trimmed.
+using StoredResults = QMap<qint64, QString>;
+
+QString resultColumn(const SavePlan& plan)
 {
-    const QString column = plan.scoringRound ? QStringLiteral("FINALTIME") : QStringLiteral("PRELIMTIME");
-    return !meetDatabase()
-                .scalar(QStringLiteral("SELECT 1 FROM entries WHERE EVENT = ? AND val(%1) > 0 LIMIT 1").arg(column),
-                        {QVariant(int(plan.event))})
-                .isNull();
+    return plan.scoringRound ? QStringLiteral("FINALTIME") : QStringLiteral("PRELIMTIME");
+}
+
+// The round's results as they are stored now, over the entries the load reads.
+StoredResults storedResults(const SavePlan& plan)
+{
+    StoredResults out;
+    Statement st = meetDatabase().prepare(
+        QStringLiteral(
+            "SELECT entries.EID, entries.%1 FROM (teams INNER JOIN athletes ON teams.teamid = "
+            "athletes.club) INNER JOIN entries ON entries.athleteid = athletes.id WHERE entries.event = ?")
+            .arg(resultColumn(plan)));
+    st.bindAll({QVariant(int(plan.event))});
+    while (st.step())
+        out.insert(st.value(0).toLongLong(), textOf(st.value(1)).trimmed());
+    return out;
+}
+
+// Whether a result stored now differs from the one `known` holds (a missing one reads blank): another
+// computer's save, merge or import changed the round since.
+bool changedSince(const StoredResults& stored, const StoredResults& known)
+{
+    const auto differs = [](const StoredResults& a, const StoredResults& b) {
+        for (auto it = a.cbegin(); it != a.cend(); ++it) {
+            if (it.value() != b.value(it.key()))
+                return true;
+        }
+        return false;
+    };
+    return differs(stored, known) || differs(known, stored);
+}
+
+// Whether the screen knows the stored results of the round it saves: its working rows came from
+// its load of the round.
+bool knowsRound(const ResultsScreenState& st, const SavePlan& plan)
+{
+    return st.Known.loaded && st.Known.event == plan.event &&
+           st.Known.column.compare(resultColumn(plan), Qt::CaseInsensitive) == 0;
+}
+
+// What the stored round is compared with before a round changed here is written: what this computer
+// knows of it. Of working rows the screen did not load nothing is known: to a network user every
+// stored result is another computer's; a single computer asks nothing.
+std::optional<StoredResults> referenceOf(const ResultsScreenState& st, const SavePlan& plan)
+{
+    if (knowsRound(st, plan))
+        return st.Known.values;
+    if (meetState().NetworkUserLevel > 1)
+        return StoredResults();
+    return std::nullopt;
 }
 
 // "Change Previous Results?": true when the director answers Yes.
@@ -990,7 +1100,8 @@ bool changeAnswered(ResultsScreenState& st)
 // The steps before the write: the snapshot, the scoring options, the missing-time check, the
 // divers in finals, the warning, the masters ages, the network question and the lanes.
 Prepared prepareSave(ResultsScreenState& st, SavePlan& plan, QVector<WorkRow>& work, const QString& table,
-                     const QVector<NamedResult>& named, const QString& what)
+                     const QVector<NamedResult>& named, const QString& what,
+                     std::optional<StoredResults>& reference)
 {
     ResultsSaveState& saved = resultsSaveState();
     const MeetState& meet = meetState();
@@ -1037,13 +1148,15 @@ Prepared prepareSave(ResultsScreenState& st, SavePlan& plan, QVector<WorkRow>& w
             work = readWorkRows(table);
         }
 
-        // Network check: another computer may have saved this round already. Found nothing, it
-        // is made again once the save holds the file.
-        if (meet.NetworkUserLevel > 1) {
-            const bool stored = roundStoredBefore(plan);
-            plan.recheckStored = !stored;
-            if (stored && !changeAnswered(st))
-                return Prepared::Refused;
+        // Another computer may have saved this round since this one read it: asked now, and
+        // checked again once the save holds the file.
+        if (reference) {
+            const StoredResults stored = storedResults(plan);
+            if (changedSince(stored, *reference)) {
+                if (!changeAnswered(st))
+                    return Prepared::Refused;
+                *reference = stored;
+            }
         }
 
         // The seeding needs a valid lane count and patterns; checked before the writes, as it may ask.
@@ -1068,6 +1181,34 @@ void markDisqualified(QVector<WorkRow>& work, bool diving)
             r.dectime = TimeToSeconds(QStringLiteral("DQ"), diving);
         }
     }
+}
+
+// A round nobody changed here, read again from the meet file inside the save's write transaction:
+// the working rows become what is stored now, and what the rows decide of the plan follows them.
+// False when the stored round cannot be shown: nothing is written.
+bool rereadRows(ResultsScreenState& st, SavePlan& plan, QVector<WorkRow>& work, const QString& table)
+{
+    if (!rereadRound(st))
+        return false;
+    st.WorkRowsReread = true;
+    if (plan.masters && !saveServices().ASSIGNAGE())
+        return false;
+    work = readWorkRows(table);
+    QVector<NamedResult> named;
+    for (const WorkRow& r : work)
+        named.push_back({r.name, r.time});
+    ResultsSaveState& saved = resultsSaveState();
+    plan.scoringHeat = 0;
+    loadScoringOptions(saved, plan, work);
+    saved.MissingTime = checkentries(named, st.AthleteCount);
+    plan.missingTime = saved.MissingTime;
+    if (saved.MissingTime) {
+        saved.scoring.ab.AMeetFlag = false;
+        saved.scoring.ab.ABMeetFlag = false;
+    }
+    plan.scoring = saved.scoring;
+    markDisqualified(work, plan.diving);
+    return true;
 }
 
 // The commit is made: the screen follows it, the alerts and questions of the seeding come, then the
@@ -1122,15 +1263,17 @@ SaveOutcome followCommit(ResultsScreenState& st, const SavePlan& plan, const Sav
                    finalseedmsg::reseedTitle(plan.event)) != vb::Yes) {
             const QVector<Finalist> back = restoredLineUp(saved.FinalsSnapshot, now);
             savedOrReported(what, [&] {
-                retryWhenBusy([&] {
-                    Database& db = meetDatabase();
-                    Transaction t(db);
-                    Statement up = db.prepare(
-                        QStringLiteral("UPDATE entries SET FINALHEAT = ?, FINALLANE = ? WHERE rowid = ?"));
-                    for (const Finalist& f : back)
-                        up.execute({QVariant(f.heat), QVariant(f.lane), QVariant(f.rowid)});
-                    t.commit();
-                });
+                retryWhenBusy(
+                    [&] {
+                        Database& db = meetDatabase();
+                        Transaction t(db);
+                        Statement up = db.prepare(QStringLiteral(
+                            "UPDATE entries SET FINALHEAT = ?, FINALLANE = ? WHERE rowid = ?"));
+                        for (const Finalist& f : back)
+                            up.execute({QVariant(f.heat), QVariant(f.lane), QVariant(f.rowid)});
+                        t.commit();
+                    },
+                    st.RequestSave ? 1 : SharedWriteAttempts);
             });
         }
     }
@@ -1142,6 +1285,9 @@ SaveOutcome followCommit(ResultsScreenState& st, const SavePlan& plan, const Sav
         QString sss;
         qint16 ev = plan.event;
         savedOrReported(what, [&] { SeparateCobinedEv(ev, run.partner, saved.MissingTime, sss); });
+        // The partner's entries went home: what this computer knows of the round follows.
+        if (knowsRound(st, plan))
+            resumeNext([&] { st.Known.values = storedResults(plan); });
     }
     st.SavedEvent = st.EventNumber;
     st.LastSave = SaveOutcome::Saved;
@@ -1196,7 +1342,11 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
         return refused(st, NOSAVER);
 
     SavePlan plan = planOfRound(st);
-    switch (prepareSave(st, plan, work, table, named, what)) {
+    // A round nobody changed here is written as it is stored when the save holds the file, asking
+    // nothing; a round changed here is compared with what this computer knows of it.
+    const bool reread = !st.GridChanged && knowsRound(st, plan);
+    std::optional<StoredResults> reference = reread ? std::nullopt : referenceOf(st, plan);
+    switch (prepareSave(st, plan, work, table, named, what, reference)) {
     case Prepared::Refused:
         return refused(st, NOSAVER);
     case Prepared::Failed:
@@ -1208,24 +1358,42 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
 
     SaveRun run;
     std::optional<BusyPointer> busy;
+    StoredResults written;
+    bool committed = false;
+    bool unreadable = false;
+    // A request's save makes a single try: the director's screen never waits for the file.
+    const int attempts = st.RequestSave ? 1 : SharedWriteAttempts;
     for (bool savedMeanwhile = true; savedMeanwhile;) {
         savedMeanwhile = false;
+        StoredResults storedNow;
         busy.emplace();
         try {
-            run = retryWhenBusy([&] {
-                Transaction t(meetDatabase());
-                // Another computer's save may have landed since the check: asked with the file
-                // let go (rolled back), and begun again after a Yes.
-                if (plan.recheckStored && roundStoredBefore(plan)) {
-                    savedMeanwhile = true;
-                    return SaveRun();
-                }
-                SaveRun r = SaveTransaction(plan, work, resultsSaveState()).run();
-                // A request's save that the director's save would refuse writes nothing.
-                if (!(r.patternMissing && st.RequestSave))
-                    t.commit();
-                return r;
-            });
+            run = retryWhenBusy(
+                [&] {
+                    Transaction t(meetDatabase());
+                    // Another computer's save may have landed since the check (or since the last
+                    // question): asked with the file let go (rolled back), and begun again after a Yes.
+                    if (reference) {
+                        storedNow = storedResults(plan);
+                        if (changedSince(storedNow, *reference)) {
+                            savedMeanwhile = true;
+                            return SaveRun();
+                        }
+                    }
+                    if (reread && !rereadRows(st, plan, work, table)) {
+                        unreadable = true;
+                        return SaveRun();
+                    }
+                    SaveRun r = SaveTransaction(plan, work, resultsSaveState()).run();
+                    // A request's save that the director's save would refuse writes nothing.
+                    if (!(r.patternMissing && st.RequestSave)) {
+                        written = storedResults(plan);
+                        t.commit();
+                        committed = true;
+                    }
+                    return r;
+                },
+                attempts);
         } catch (const DbError& e) {
             busy.reset();
             reportNotSaved(what, e);
@@ -1235,9 +1403,13 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
         if (savedMeanwhile) {
             if (!changeAnswered(st))
                 return refused(st, NOSAVER);
-            plan.recheckStored = false;
+            reference = storedNow;
         }
     }
+    if (unreadable)
+        return refused(st, NOSAVER);
+    if (committed && knowsRound(st, plan))
+        st.Known.values = written;
     return followCommit(st, plan, run, work, table, what, NOSAVER);
 }
 
@@ -1270,4 +1442,72 @@ QVector<QPair<qint64, int>> storedRoundPlaces(const StoredRound& round, const QV
     }
     const ResultsSaveState saved;
     return SaveTransaction(plan, work, saved).orderedPlaces(round.partner);
+}
+
+void pointStoredRounds(Database& db, const QSet<int>& events)
+{
+    QList<int> ordered(events.begin(), events.end());
+    std::sort(ordered.begin(), ordered.end());
+    // The current event and sub event are the director's again afterwards, a failure included.
+    struct Kept {
+        CurrentEvent event = currentEvent();
+        qint16 subEvent = meetState().CurSubEvent;
+        ~Kept()
+        {
+            currentEvent() = event;
+            meetState().CurSubEvent = subEvent;
+        }
+    } kept;
+    for (const int event : std::as_const(ordered)) {
+        GetEventData(static_cast<qint16>(event));
+        const CurrentEvent ce = currentEvent();
+        if (ce.CurEventFormat.trimmed().isEmpty())
+            continue;
+        ResultsScreenState st;
+        st.EventNumber = static_cast<qint16>(event);
+        const int format = ValInt(ce.CurEventFormat.left(1));
+        st.RoundOption = timedFinalFormat(format) ? 1 : 2; // the scoring round
+        if (ce.CurMultiAge != 0) {
+            qint16 ev = st.EventNumber;
+            GetSubAgeGroups(st.SubGroupLow, st.SubGroupHigh, ev, st.SubGroupCount);
+        }
+        // A final of a multi-age event is saved sub event by sub event.
+        QList<int> subEvents{0};
+        if (ce.CurMultiAge != 0 && !timedFinalFormat(format)) {
+            subEvents.clear();
+            Recordset subs = db.openRecordset(
+                QStringLiteral("SELECT DISTINCT trim(SUB) FROM events WHERE EVENTNUM = ? AND trim(ifnull(SUB, '')) "
+                               "<> '' ORDER BY 1"),
+                {event});
+            for (; !subs.eof(); subs.moveNext())
+                subEvents << subs.field(0).toString().at(0).unicode() - 64;
+        }
+        const bool incomplete =
+            db.scalar(QStringLiteral("SELECT CompleteRes FROM events WHERE EVENTNUM = ? ORDER BY rowid LIMIT 1"),
+                      {event})
+                .toString()
+                .trimmed()
+                .compare(QLatin1String("Y"), Qt::CaseInsensitive) != 0;
+        for (const int sub : std::as_const(subEvents)) {
+            currentEvent() = ce;
+            meetState().CurSubEvent = static_cast<qint16>(sub);
+            SavePlan plan = planOfRound(st);
+            plan.missingTime = incomplete;
+            plan.powerPoints = option(ScoringOption::PowerPoints) == QLatin1String("1");
+            QVector<WorkRow> work;
+            Recordset heats = db.openRecordset(
+                QStringLiteral("SELECT DISTINCT FINALHEAT FROM entries WHERE EVENT = ?"), {event});
+            for (; !heats.eof(); heats.moveNext()) {
+                WorkRow r;
+                r.heat = heats.field(0).toString();
+                work.push_back(r);
+            }
+            ResultsSaveState saved;
+            loadScoringOptions(saved, plan, work);
+            if (plan.missingTime)
+                saved.scoring.ab.AMeetFlag = saved.scoring.ab.ABMeetFlag = false;
+            plan.scoring = saved.scoring;
+            SaveTransaction(plan, work, saved).pointStoredRound(db);
+        }
+    }
 }

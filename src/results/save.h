@@ -5,8 +5,11 @@
 #include "results/resultsstate.h"
 #include "store/notifier.h"
 
+#include <QSet>
 #include <QString>
 #include <QVector>
+
+class Database;
 
 // Saving the round on the results-entry screen (saveevent): whether a save may and should happen
 // (refusals, the divers' count, the incomplete warning, the network question), then every write of
@@ -100,6 +103,13 @@ struct StoredRound {
 // The swims of one placing pass in the save's order, each with the place the save's row phase gives
 // it (ties, heat bands and divisions as the save has them). Reads and writes nothing.
 QVector<QPair<qint64, int>> storedRoundPlaces(const StoredRound& round, const QVector<StoredSwim>& swims);
+
+// After an import or a merge wrote results into `events`: the rows of each event's scoring round get
+// the points the save gives their places as they are stored (the save's own points step, pass by
+// pass), over points cleared as the save clears them. Places, times and completeness marks stay; an
+// event marked not complete is pointed as the save points an incomplete round (no place points).
+// Runs inside the caller's transaction; database errors propagate.
+void pointStoredRounds(Database& db, const QSet<int>& events);
 
 namespace savemsg
 {

@@ -164,6 +164,10 @@ public:
     // An import wrote results into these events: the results area gives their result codes the places
     // its save gives them (inside the import's transaction).
     Seam<void(Database& db, const QSet<int>& events)> placeImportedCodes{"placeImportedCodes"};
+    // A merge or an SD3 results import wrote results into these events: the results area gives the
+    // rows of their scoring rounds the points its save gives their places as stored (inside the
+    // import's transaction).
+    Seam<void(Database& db, const QSet<int>& events)> pointImportedEvents{"pointImportedEvents"};
     // Whether the director is typing on the results screen or in a window it opened: a cell's editor
     // is open there, or a key reached them within the last quiet time and no command ran since. A
     // message that comes from outside (a console's heat) waits while this is true, so that it never

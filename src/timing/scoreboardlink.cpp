@@ -1,6 +1,7 @@
 #include "timing/scoreboardlink.h"
 
 #include "common/timerport.h"
+#include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/prompts.h"
@@ -74,6 +75,36 @@ QByteArray collectRequest(CommPort& port)
     }
     return buffer;
 }
+
+// For the length of a request, its save and its reply, the meet file is never waited for: a lock
+// another computer holds ends the save (and a read it blocks, the reply) at once, so the director's
+// screen is never held.
+class NoWaitForMeetFile
+{
+public:
+    NoWaitForMeetFile() : m_db(meetState().MeetDatabase)
+    {
+        if (!m_db || !m_db->isOpen())
+            return;
+        m_before = m_db->connection()->busyTimeout();
+        m_db->setBusyTimeout(0);
+    }
+    ~NoWaitForMeetFile()
+    {
+        if (m_before < 0 || !m_db->isOpen())
+            return;
+        try {
+            m_db->setBusyTimeout(m_before);
+        } catch (const DbError&) {
+        }
+    }
+    NoWaitForMeetFile(const NoWaitForMeetFile&) = delete;
+    NoWaitForMeetFile& operator=(const NoWaitForMeetFile&) = delete;
+
+private:
+    std::shared_ptr<Database> m_db;
+    int m_before = -1;
+};
 
 // The results answers first save what the open results screen holds, from an idle screen only: the
 // committed cells, never the one being typed in. The results page shows the saved rows again.
@@ -156,6 +187,7 @@ void scoreboardReceive(CommPort& port)
     const BusyPointer busy;
     QByteArray reply;
     try {
+        const NoWaitForMeetFile noWait;
         if (answer == ScoreboardAnswer::Link3Results || answer == ScoreboardAnswer::ResultsPage)
             saveOpenResults(answer);
         reply = scoreboardReply(answer, request, settings, scoreboardRoundLetter());

@@ -161,11 +161,10 @@ TEST_F(BackupSwitchTest, ViewAllTimesSavesAnUnchangedEventReloadsItAndOpensTheRe
 {
     openResultsScreen([&](ENTERINGRESULTS* w) {
         ASSERT_FALSE(w->state().GridChanged);
-        // A time the screen does not know of waits in the working table, and a name changed behind
-        // the screen's back: the save writes the first, the reload shows the second.
-        meetState().ReportDatabase->execute(
-            QStringLiteral("UPDATE hstable6 SET TIME = ' 1:05.22', DECTIME = '65.22' WHERE val(HEAT) = 2 AND "
-                           "val(LANE) = 3"));
+        // A time another computer stored since the load, not yet placed, and a name changed behind
+        // the screen's back: the save writes the round as stored (placing the time), the reload
+        // shows the name.
+        exec(QStringLiteral("UPDATE entries SET FINALTIME = '65.22' WHERE EID = ?"), {eid[2][3]});
         exec(QStringLiteral("UPDATE athletes SET FIRST = 'Renamed' WHERE FIRST = 'H1L1'"));
         w->watch[1]->show();
         bool opened = false;
@@ -177,6 +176,9 @@ TEST_F(BackupSwitchTest, ViewAllTimesSavesAnUnchangedEventReloadsItAndOpensTheRe
                 value(QStringLiteral("SELECT finaltime FROM entries WHERE EID = ?"), {eid[2][3]}).toString(),
                 QStringLiteral("65.22"))
                 << "saved before the dialog opens";
+            EXPECT_EQ(
+                value(QStringLiteral("SELECT FINALPLACE FROM entries WHERE EID = ?"), {eid[2][3]}).toInt(), 1)
+                << "placed by the save";
             EXPECT_TRUE(grid(QStringLiteral("TDBGrid1"))
                             ->text(0, ResultsCols::NameCol)
                             .contains(QStringLiteral("Renamed"), Qt::CaseInsensitive))

@@ -93,6 +93,7 @@ protected:
             ages << report.scalar(QStringLiteral("SELECT AGE FROM hstable6 WHERE ID = ?"), {eids[i]})
                         .toString();
         }
+        screen->logic().state().GridChanged = true; // typed, as the grid marks it
         click(QStringLiteral("cmdnext"));
         EXPECT_EQ(screen->logic().state().EventNumber, 2);
         click(QStringLiteral("CMDEXIT"));

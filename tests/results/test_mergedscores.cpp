@@ -3,6 +3,8 @@
 #include "app/ui/areawindows.h"
 #include "common/printreport.h"
 #include "exchange/merge.h"
+#include "exchange/sdifexport.h"
+#include "exchange/sdifimport2/sdifinrecords.h"
 #include "reports/meetresults.h"
 #include "results/finalseed.h"
 #include "sheets/sheetoptions.h"
@@ -10,11 +12,13 @@
 #include "store/meetstore.h"
 #include "store/setupfile.h"
 #include "support/meetexchange.h"
+#include "support/scriptedprompts.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -542,6 +546,7 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
         bool heatLane;
         bool scratch; // computer 1 scratches Girl3 (heat 1, lane 6) on its scratch pad and swims the others
         bool relay;   // event 9 in place of event 7
+        const char* reader = "merge"; // or the SD3 import of the other computer's file
     };
     const Case cases[] = {
         {"by time", false, false, false},
@@ -550,6 +555,10 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
         {"by heat and lane, a scratch on computer 1", true, true, false},
         {"relays by time", false, false, true},
         {"relays by heat and lane", true, false, true},
+        {"SD3 import, by time", false, false, false, "SD3 import"},
+        {"SD3 import, by heat and lane", true, false, false, "SD3 import"},
+        {"SD3 import, by time, a scratch on computer 1", false, true, false, "SD3 import"},
+        {"SD3 import, relays by heat and lane", true, false, true, "SD3 import"},
     };
     const QByteArray start = meetFileOf("data1");
     for (const Case& c : cases) {
@@ -579,10 +588,24 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
                 putMeetFile("data1", swum1);
             use(computer);
             const QStringList before = entriesOf(event);
-            mergeFromMenu(first ? fileOf2 : fileOf1, namedHere);
+            const bool sd3 = QString::fromLatin1(c.reader) != QLatin1String("merge");
+            // The SD3 import ends with the merge's note of the events placed apart.
+            const auto read = [&] {
+                if (!sd3) {
+                    mergeFromMenu(first ? fileOf2 : fileOf1, namedHere);
+                    return;
+                }
+                const QStringList said = importSd3Quietly(first ? fileOf2 : fileOf1);
+                EXPECT_TRUE(said.contains(S("Reminder: ") + S(mergemsg::PlacedApart).arg(event)))
+                    << said.join(QLatin1Char('\n')).toStdString();
+            };
+            read();
             EXPECT_EQ(completeRes(event), S("N"));
+            // Each row's points are those of an incomplete round: none until the event is placed.
+            EXPECT_EQ(column(S("SELECT DISTINCT val(ifnull(FINALPOINTS, 0)) FROM entries WHERE EVENT = ?"), {event}),
+                      QStringList({S("0")}));
             const QStringList merged = entriesOf(event);
-            mergeFromMenu(first ? fileOf2 : fileOf1, namedHere);
+            read();
             EXPECT_EQ(entriesOf(event), merged) << "merged again";
             EXPECT_EQ(completeRes(event), S("N"));
             // The heat sheet and Meet Results list each swimmer and relay in the heat and lane it swam.
@@ -601,9 +624,10 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
                 const QStringList now = after.at(k).split(QLatin1Char(' '));
                 EXPECT_EQ(now.mid(0, 3), was.mid(0, 3)) << k;
                 const bool swumHere = (k < 4) == first;
-                // The scratch arrives as the code, unplaced.
+                // The scratch arrives as the code, unplaced by the merge; the SD3 import places the
+                // codes it brings as the save would, over the stored rows.
                 const QStringList given = c.scratch && k == 3
-                                              ? QStringList{S("9999.77"), S("0")}
+                                              ? QStringList{S("9999.77"), sd3 ? S("8") : S("0")}
                                               : (first ? on2 : on1).at(k).split(QLatin1Char(' ')).mid(3);
                 if (!swumHere) {
                     EXPECT_EQ(now.mid(3), given) << k;
@@ -652,6 +676,302 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
 // not yet holding that final, sends its next merge file. The prelims arrive in the prelim fields only,
 // and the final keeps the heats, lanes, times and places it was swum with, complete; in a meet entered
 // by time and in one entered by heat and lane.
+// Computer 2, restored from computer 1's meet after events 1-5 were swum, corrects event 1 (Bea's
+// 32.00 becomes 29.50, Ann is disqualified), makes event 2 a tie for first, swaps two relays of
+// relay event 9 and swims prelims/finals event 8, then writes its file of events 1-9; computer 1
+// reads it. Before any scoring run, each row of the events read holds the points of its new place
+// (a DQ none, a tie shared, relay points doubled, a final's points and none for the prelims), and
+// Meet Results' "Points Earned" prints them; a scoring run then changes nothing. Events the file does
+// not write keep their points.
+TEST_F(MergedScoresTest, MergedSwimsCarryThePointsOfTheirNewPlacesBeforeAnyScoringRun)
+{
+    addEvent({.number = 8, .format = S("4")});
+    addEvent({.number = 9, .ir = S("R"), .distance = 200});
+    QList<int> eights, relays;
+    for (int k = 0; k < 6; ++k)
+        eights << addAthlete(QStringLiteral("Girl%1").arg(k), QStringLiteral("Eight%1").arg(k), S("12"), S("F"),
+                             1 + k % 2);
+    exec(S("UPDATE athletes SET IR = 'I'"));
+    for (int k = 0; k < 4; ++k)
+        relays << addAthlete(QString(QLatin1Char('A' + k / 2)), k % 2 ? S("Riverside") : S("Lakeside"), S("0"),
+                             S("F"), 1 + k % 2);
+    for (const int r : std::as_const(relays))
+        exec(S("UPDATE athletes SET IR = 'R' WHERE ID = ?"), {r});
+    for (int k = 0; k < 6; ++k)
+        seeded(eights.at(k), 8, 1 + k / 4, 3 + k % 4, true, {{S("seedtime"), QString::number(70 + k) + S(".00")}});
+    for (int k = 0; k < 4; ++k)
+        seeded(relays.at(k), 9, 1, 3 + k, false, {{S("seedtime"), QString::number(140 + k) + S(".00")}, {S("RI"), S("R")}});
+    const QByteArray start = meetFileOf("data1");
+    const QString points = S("SELECT e.EVENT || ' ' || trim(a.LAST) || CASE a.IR WHEN 'R' THEN ' ' || trim(a.FIRST) "
+                             "ELSE '' END || ' ' || trim(ifnull(e.FINALPOINTS, '')) FROM entries e JOIN athletes a ON "
+                             "a.ID = e.ATHLETEID WHERE e.EVENT IN (1, 2, 3, 8, 9) ORDER BY e.EVENT, a.LAST, a.FIRST");
+    // The hand count: 7, 5, 4, 3 a swim, 14, 10, 8, 6 a relay.
+    const QStringList handCount{
+        S("1 Able 0"),          S("1 Best 7"),          S("1 Cole 5"),      S("1 Dunn 4"),
+        S("2 Earl 6.000"),      S("2 Ford 4"),          S("2 Gray 6.000"),  S("2 Hunt 3"),
+        S("3 Able 7"),          S("3 Best 4"),          S("3 Cole 5"),      S("3 Dunn 3"),
+        S("8 Eight0 5"),        S("8 Eight1 7"),        S("8 Eight2 4"),    S("8 Eight3 3"),
+        S("8 Eight4 0"),        S("8 Eight5 0"),        S("9 Lakeside A 10"), S("9 Lakeside B 8"),
+        S("9 Riverside A 14"),  S("9 Riverside B 6")};
+    struct Case {
+        const char* what;
+        const char* reader;
+        int novice;
+    };
+    const Case cases[] = {
+        {"merge, novice", "merge", 1},
+        {"merge, experienced", "merge", 0},
+        {"SD3 import, novice", "SD3 import", 1},
+        {"SD3 import, experienced", "SD3 import", 0},
+    };
+    QString file;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        putMeetFile("data1", start);
+        use("data1");
+        swimEvents1To5();
+        // Computer 1 swims event 6 and relay event 9: Lakeside A, Riverside A, Lakeside B, Riverside B.
+        runScreen([&](ENTERINGRESULTS*) {
+            show(6);
+            typeLanes({S("3000"), S("3100"), S("3200"), S("3300")});
+            show(9);
+            typeLanes({S("13000"), S("13100"), S("13200"), S("13300")});
+            click(S("CMDEXIT"));
+        });
+        ASSERT_EQ(column(points).filter(QRegularExpression(S("^1 "))),
+                  QStringList({S("1 Able 7"), S("1 Best 4"), S("1 Cole 5"), S("1 Dunn 3")}));
+        startBothFrom(meetFileOf("data1"));
+
+        use("data2");
+        runScreen([&](ENTERINGRESULTS*) {
+            show(1);
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, 5), TimeCol, S("2950")));
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, 3), TimeCol, S("DQ")));
+            show(2);
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, 4), TimeCol, S("3000")));
+            show(9);
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, 3), TimeCol, S("13150")));
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, 4), TimeCol, S("12950")));
+            show(8, "P");
+            typeLanes({S("3000"), S("3100"), S("3200"), S("3300")});
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(2, 3), TimeCol, S("3400")));
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(2, 4), TimeCol, S("3500")));
+            show(8, "F");
+            // Seeded from the prelims: Eight0 in lane 4, Eight1 5, Eight2 3, Eight3 6, Eight4 2, Eight5 7.
+            for (const auto& [lane, time] : {std::pair{4, "2990"}, {5, "2950"}, {3, "3010"}, {6, "3020"},
+                                             {2, "3030"}, {7, "3040"}})
+                EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, lane), TimeCol, S(time))) << lane;
+            show(1);
+            click(S("CMDEXIT"));
+        });
+        verifyPrompts();
+        file = home() + QStringLiteral("/MERGEev1-9-%1.CVF").arg(c.novice + (c.reader[0] == 'S' ? 2 : 0));
+        runScreen([&](ENTERINGRESULTS*) {
+            show(1);
+            onModal(S("FrmGetExportData"), [&](QWidget*) {
+                type(S("TxtStart"), S("1"));
+                type(S("TxtEnd"), S("9"));
+                answerSaveFile(file);
+                expectMsg(QString(), QString(), vb::OK);
+                click(S("CmdOK"));
+            });
+            click(S("CmdExportMerge"));
+            click(S("CMDEXIT"));
+        });
+        script().reset();
+        ASSERT_TRUE(QFile::exists(file));
+        const QStringList onComputer2 = column(points);
+
+        use("data1");
+        meetState().NoviceUser = qint16(c.novice);
+        // Event 3 is not in computer 2's changes, but in its file: its points stand as they were.
+        if (c.reader[0] == 'm') {
+            if (c.novice)
+                expectMsg(QString(), S(mergemsg::Novice), vb::OK);
+            answerOpenFile(file);
+            expectMsg(S("Import?"), S(mergemsg::ImportQuestion), vb::Yes);
+            expectMsg(S("Merge Complete"), S("Merged 30 Swimmers and 4 Relays."), vb::OK);
+            WindowRegistry::Command merge = WindowRegistry::command(S("mnumerge"));
+            ASSERT_TRUE(merge);
+            merge();
+            verifyPrompts();
+        } else {
+            script().reset();
+            importSd3Quietly(file);
+        }
+        EXPECT_EQ(column(points), handCount);
+        EXPECT_EQ(column(points), onComputer2) << "as computer 2 saved them";
+        // Meet Results, "Points Earned", Print All Times.
+        {
+            ReportPreviewHandler kept = installReportPreview([](const QString&, qint16, qint16) {});
+            MeetResultsOptions o;
+            o.optinclude = 1;
+            o.ChkPoints = true;
+            o.txtstartnum = S("1");
+            o.txtendnum = S("2");
+            o.ComboSequences = S("NO SEQUENCE USED").leftJustified(40) + S("0");
+            MeetResultsState state;
+            meetResultsOpeningValues(state);
+            printMeetResults(o, state, {});
+            installReportPreview(kept);
+            QStringList printed;
+            Recordset rs = meetState().ReportDatabase->openRecordset(
+                S("SELECT trim(EVNUM) || ' ' || trim(NAMEE) || ' ' || trim(ifnull(POINTS, '')) FROM hstable WHERE "
+                  "trim(ifnull(NAMEE, '')) <> '' ORDER BY 1"));
+            for (; !rs.eof(); rs.moveNext())
+                printed << rs.field(0).toString().trimmed();
+            // The DQ earns nothing, the tie shares first and second.
+            EXPECT_EQ(printed, QStringList({S("1 Bea Best 7"), S("1 Cat Cole 5"), S("1 Dee Dunn 4"),
+                                            S("2 Ed Earl 6.000"), S("2 Finn Ford 4"), S("2 Gus Gray 6.000"),
+                                            S("2 Hal Hunt 3")}));
+        }
+        // The team scores of the hand count (Lakeside 7 + 10 + 4 x 11 + 9 + 18, Riverside 9 + 9 + 4 x 8 +
+        // 10 + 20), and the run changes no stored point.
+        EXPECT_EQ(scoreEvents(1, 9), QStringList({S("LAKE 88.000"), S("RIVR 80.000")}));
+        verifyPrompts();
+        EXPECT_EQ(column(points), handCount) << "the scoring run changes nothing";
+        meetState().NoviceUser = 0;
+    }
+}
+
+// Other programs write a swim not finished as "DNF" in its time field. Read through the SD3 import
+// and through the merge, it is stored as the scratch code, as a timer's "DNF" is: in a timed final, a
+// prelims round and a relay's finals, each event is complete and scores, Meet Results lists the
+// swimmer with the codes, and our SD3 export writes the code; a blank time field still stores a blank.
+TEST_F(MergedScoresTest, ADnfInAnotherProgramsFileIsStoredAsAScratchAndItsEventScores)
+{
+    addEvent({.number = 7});
+    addEvent({.number = 8, .format = S("4")});
+    addEvent({.number = 9, .ir = S("R"), .distance = 200});
+    addEvent({.number = 10});
+    const auto swim = [](const char* name, const char* event, const char* prelim, const char* finals,
+                         const char* prelimHL, const char* finalHL, const char* places) {
+        sdifin::Swim w;
+        w.name = name;
+        w.age = "12";
+        w.event = event;
+        w.ages = "UNOV";
+        w.seed = " 1:10.00";
+        w.prelim = prelim;
+        w.finals = finals;
+        w.prelimHeatLane = prelimHL;
+        w.finalHeatLane = finalHL;
+        w.places = places;
+        return sdifin::d0(w);
+    };
+    const auto relay = [](const char* letter, const char* finals, const char* place) {
+        return sdifRecord("E0", {{3, "1"}, {12, letter}, {13, "ILHAWK"}, {21, "F"}, {22, " 200"}, {26, "6"},
+                                 {27, "   9"}, {31, "UNOV"}, {46, " 2:20.00"}, {54, "Y"}, {73, finals}, {81, "Y"},
+                                 {86, " 1 4"}, {93, place}});
+    };
+    QByteArray bytes = sdifLines({sdifin::a0(), sdifin::b1(), sdifin::c1("IL", "HAWK", "Harbor Hawks")});
+    for (const QByteArray& l :
+         {swim("Hawk, Amy", "   7", "", " 1:05.00", "", " 1 4", "000001"),
+          swim("Hawk, Bev", "   7", "", "     DNF", "", " 1 5", "000000"),
+          swim("Hawk, Amy", "   8", " 1:01.00", " 1:00.00", " 1 4", " 1 4", "001001"),
+          swim("Hawk, Bev", "   8", "     DNF", "", " 1 5", "", "000000"),
+          swim("Hawk, Cal", "   8", " 1:02.00", " 1:00.50", " 1 3", " 1 5", "002002"),
+          swim("Hawk, Amy", "  10", "", " 1:10.00", "", " 1 4", "000001"),
+          swim("Hawk, Dot", "  10", "", "        ", "", " 1 5", "000000"), relay("A", " 2:10.00", "001"),
+          relay("B", "     DNF", "000"), sdifin::z0()})
+        bytes += l + "\r\n";
+    const QByteArray start = meetFileOf("data1");
+    const QString stored =
+        S("SELECT e.EVENT || ' ' || trim(a.FIRST) || ' ' || trim(ifnull(e.PRELIMTIME, '')) || '|' || "
+          "trim(ifnull(e.FINALTIME, '')) FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID JOIN teams t ON "
+          "t.TEAMID = a.CLUB WHERE t.INITIALS = 'HAWK' ORDER BY e.EVENT, a.FIRST");
+    for (const char* reader : {"SD3 import", "merge"}) {
+        SCOPED_TRACE(reader);
+        putMeetFile("data1", start);
+        use("data1");
+        const QString file = home() + (reader[0] == 'm' ? S("/HAWKS.CVF") : S("/HAWKS.SD3"));
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        if (reader[0] == 'm') {
+            ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+            script().reset();
+            lenient.answerTitled(S(mergemsg::ImportTitle), vb::Yes);
+            lenient.install();
+            MERGE(file);
+            lenient.uninstall();
+        } else {
+            script().reset();
+            importSd3Quietly(file);
+        }
+        EXPECT_EQ(column(stored), QStringList({S("7 Amy |65.00"), S("7 Bev |9999.77"), S("8 Amy 61.00|60.00"),
+                                               S("8 Bev 9999.77|"), S("8 Cal 62.00|60.50"), S("9 A |130.00"),
+                                               S("9 B |9999.77"), S("10 Amy |70.00"), S("10 Dot |")}));
+        EXPECT_EQ(column(S("SELECT EVENTNUM || ' ' || CompleteRes FROM events WHERE EVENTNUM >= 7 ORDER BY "
+                           "EVENTNUM")),
+                  QStringList({S("7 Y"), S("8 Y"), S("9 Y"), S("10 N")}));
+        // Harbor: 7 in event 7, 7 + 5 in the final of event 8, 14 for relay A.
+        for (const int novice : {1, 0}) {
+            SCOPED_TRACE(novice ? "novice" : "experienced");
+            meetState().NoviceUser = qint16(novice);
+            EXPECT_TRUE(scoreEvents(7, 9).contains(S("HAWK 33.000")));
+            verifyPrompts();
+        }
+        meetState().NoviceUser = 0;
+
+        // Meet Results with the codes: the swimmer not finished is listed with "SCR".
+        {
+            ReportPreviewHandler kept = installReportPreview([](const QString&, qint16, qint16) {});
+            MeetResultsOptions o;
+            o.optinclude = 1;
+            o.chkDQ = o.chkSCR = true;
+            o.txtstartnum = S("7");
+            o.txtendnum = S("9");
+            o.ComboSequences = S("NO SEQUENCE USED").leftJustified(40) + S("0");
+            MeetResultsState state;
+            meetResultsOpeningValues(state);
+            printMeetResults(o, state, {});
+            installReportPreview(kept);
+            QStringList listed;
+            Recordset rs = meetState().ReportDatabase->openRecordset(
+                S("SELECT trim(EVNUM) || ' ' || trim(NAMEE) || ' ' || trim(TIME) FROM hstable WHERE "
+                  "trim(ifnull(TIME, '')) = 'SCR' ORDER BY 1"));
+            for (; !rs.eof(); rs.moveNext())
+                listed << rs.field(0).toString().simplified();
+            EXPECT_EQ(listed.size(), 3) << listed.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(listed.filter(S("Bev")).size(), 2) << listed.join(QLatin1Char('|')).toStdString();
+        }
+
+        // Our SD3 export of the meet writes the code for those swims.
+        SdifExportSettings s;
+        loadSdifScreen(s, false);
+        s.fileTypeIndex = 1;
+        s.fileType = S(sdiflists::FileTypes[1]);
+        s.txtStart = S("7");
+        s.txtEnd = S("9");
+        const QString out = home() + S("/out.sd3");
+        QFile::remove(out);
+        {
+            ScriptedPrompts said{ScriptedPrompts::Mode::Lenient};
+            script().reset();
+            said.install();
+            said.answerTitled(S("NOT MEET RESULTS"), vb::Yes);
+            said.answerSaveFile(out);
+            EXPECT_TRUE(ExportNow(s, s.txtStart, s.txtEnd, 1, false).written);
+            said.uninstall();
+        }
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList codes;
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            const QString l = QString::fromLatin1(line);
+            if (l.startsWith(S("D0")) && l.mid(11, 9).contains(S("Bev")))
+                codes << QStringLiteral("D0 %1 %2|%3").arg(l.mid(72, 4).trimmed(), l.mid(97, 8).trimmed(),
+                                                           l.mid(115, 8).trimmed());
+            if (l.startsWith(S("E0")) && l.mid(11, 1) == QLatin1String("B"))
+                codes << QStringLiteral("E0 %1 %2").arg(l.mid(26, 4).trimmed(), l.mid(72, 8).trimmed());
+        }
+        EXPECT_EQ(codes, QStringList({S("D0 7 |SCR"), S("D0 8 SCR|"), S("E0 9 SCR")}));
+    }
+}
+
 TEST_F(MergedScoresTest, TheOtherComputersPrelimsLeaveTheFinalSwumHereAsItWasSwum)
 {
     addEvent({.number = 8, .format = S("4")});

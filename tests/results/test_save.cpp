@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "platform/savefailure.h"
+#include "results/resultsload.h"
 #include "results/save.h"
 #include "store/meetstate.h"
 #include "store/notallowed.h"
@@ -370,11 +371,38 @@ TEST_F(SaveTest, TheRefusalsWriteNothing)
 
 TEST_F(SaveTest, ANetworkUserIsAskedBeforeChangingSavedResults)
 {
-    timedFinal();
+    // The round as the screen loads it; this computer's own save is what it knows of the round.
+    addEvent({});
+    for (int id = 1; id <= 3; ++id) {
+        addAthlete(id, QStringLiteral("F"), 10);
+        addEntry(id, 1, {{QStringLiteral("FINALHEAT"), 1}, {QStringLiteral("FINALLANE"), id}});
+    }
+    show(1);
+    ASSERT_EQ(getevent(state), LoadOutcome::Loaded);
+    const auto typed = [&](int eid, const QString& time) {
+        meetState().ReportDatabase->execute(
+            QStringLiteral("UPDATE hstable6 SET TIME = ?, DECTIME = ? WHERE ID = ?"),
+            {time, time.trimmed().mid(1), eid});
+        state.GridChanged = true;
+    };
+    typed(1, QStringLiteral("  :25.40"));
+    typed(2, QStringLiteral("  :25.31"));
     EXPECT_EQ(save(), 0);
+    meetState().NetworkUserLevel = 2;
+    typed(3, QStringLiteral("  :25.10"));
+    EXPECT_EQ(save(), 0) << "this computer's own times ask nothing";
+    verifyPrompts();
+
+    // Another computer saves a correction after this computer's save.
+    {
+        ForeignLock other(meetState().MeetDatabase->path());
+        ASSERT_TRUE(other.held());
+        ASSERT_TRUE(other.execute("UPDATE entries SET FINALTIME = '25.00' WHERE EID = 2"));
+        other.commit();
+    }
     exec(QStringLiteral("UPDATE events SET CompleteRes = 'Q'"));
     const QStringList before = entriesDump();
-    meetState().NetworkUserLevel = 2;
+    typed(1, QStringLiteral("  :25.20"));
     state.SavedEvent = 0;
     expectMsg(QString::fromLatin1(savemsg::ChangeTitle), QString::fromLatin1(savemsg::Change), vb::No);
     EXPECT_EQ(save(), -1);
@@ -386,6 +414,7 @@ TEST_F(SaveTest, ANetworkUserIsAskedBeforeChangingSavedResults)
     expectMsg(QString::fromLatin1(savemsg::ChangeTitle), QString::fromLatin1(savemsg::Change), vb::Yes);
     EXPECT_EQ(save(), 0);
     EXPECT_EQ(value(QStringLiteral("SELECT CompleteRes FROM events")).toString(), "Y");
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALTIME"), {1, 2}), QStringList({"25.20", "25.31"}));
 }
 
 TEST_F(SaveTest, TwoComputersSavingOneRoundAtOnceAskTheLaterOneAndNoKeepsTheOthersHeat)

@@ -373,6 +373,7 @@ TEST_F(FinalsSave, AChampionshipWithABAndCFinalsAndAScratchAfterSeeding)
     }
     work.execute(QStringLiteral("UPDATE hstable6 SET TIME = 'SCR', DECTIME = '9999.77' WHERE ID = 5"));
     work.execute(QStringLiteral("UPDATE hstable6 SET TIME = 'DQ', DECTIME = '9999.66' WHERE ID = 12"));
+    state.GridChanged = true; // typed, as the grid marks it
     ASSERT_EQ(save(), 0);
     const QStringList a{"1", "2", "3", "4", "8", "5", "6", "7"};
     const QStringList b{"9", "10", "11", "16", "12", "13", "14", "15"};

@@ -7,9 +7,11 @@
 #include "results/savescore.h"
 #include "results/ui/enteringresults.h"
 #include "store/meetstate.h"
+#include "support/foreignlock.h"
 #include "support/seamanswer.h"
 #include "timing/timerconsoles.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +52,9 @@ protected:
         meetState().ReportDatabase->execute(
             QStringLiteral("UPDATE hstable6 SET TIME = ?, DECTIME = ? WHERE ID = ?"),
             {time, time.trimmed().mid(1), eid});
+        // As the grid marks a stored cell.
+        if (resultsScreenHooks().state)
+            resultsScreenHooks().state->GridChanged = true;
     }
 };
 
@@ -96,6 +101,58 @@ TEST_F(ScreenSave, ASavedEventHidesTheProgressAndSetsTheColoradoBoxesForTheNextH
     EXPECT_TRUE(screen->PB->isHidden());
     meetState().NetworkUserLevel = 0;
     timerNumbers() = TimerNumbers{};
+}
+
+// Another computer corrects the prelims after this screen loaded them; nothing is typed here. The
+// round switch to Finals, Next Event and Exit each save the prelims as stored, asking nothing, and the
+// final is seeded from the corrected times; on the main computer (level 1) as on a network user's.
+TEST_F(ScreenSave, ARoundNobodyChangedHereIsSavedAsStoredByEveryRoadWithoutAQuestion)
+{
+    enum class Road { Finals, NextEvent, Exit };
+    const std::pair<Road, const char*> roads[] = {
+        {Road::Finals, "Finals"}, {Road::NextEvent, "Next Event"}, {Road::Exit, "Exit"}};
+    exec(QStringLiteral("UPDATE events SET DESC = '4' WHERE EVENTNUM = 1"));
+    // A network user keeps a copy of the setup in data0.
+    ASSERT_TRUE(QDir(meetState().ProgramFolder).mkpath(QStringLiteral("data0")));
+    for (qint16 level : {2, 1}) {
+        for (const auto& [road, name] : roads) {
+            SCOPED_TRACE(std::string(name) + ", level " + std::to_string(level));
+            meetState().NetworkUserLevel = level;
+            meetState().LastResultsEvent = 1;
+            exec(QStringLiteral("UPDATE entries SET PRELIMHEAT = 1, PRELIMLANE = EID, PRELIMTIME = "
+                                "printf('%.2f', 29 + EID), PRELIMPLACE = EID, FINALHEAT = 0, FINALLANE = 0 "
+                                "WHERE EVENT = 1"));
+            auto* screen = open<ENTERINGRESULTS>();
+            ResultsScreenState& s = screen->logic().state();
+            ASSERT_EQ(s.EventNumber, 1);
+            ASSERT_EQ(s.RoundOption, 1);
+            {
+                ForeignLock other(meetState().MeetDatabase->path());
+                ASSERT_TRUE(other.held());
+                ASSERT_TRUE(other.execute("UPDATE entries SET PRELIMTIME = '29.00' WHERE EID = 2"));
+                other.commit();
+            }
+            switch (road) {
+            case Road::Finals:
+                click(QStringLiteral("OptPF(2)"));
+                EXPECT_EQ(s.RoundOption, 2);
+                break;
+            case Road::NextEvent:
+                click(QStringLiteral("cmdnext"));
+                break;
+            case Road::Exit:
+                break;
+            }
+            click(QStringLiteral("CMDEXIT"));
+            verifyPrompts();
+            EXPECT_EQ(fieldOf(QStringLiteral("PRELIMTIME"), {1, 2}), QStringList({"30.00", "29.00"}))
+                << "the correction stays";
+            EXPECT_EQ(fieldOf(QStringLiteral("PRELIMPLACE"), {1, 2}), QStringList({"2", "1"}));
+            EXPECT_EQ(fieldOf(QStringLiteral("FINALLANE"), {1, 2}), QStringList({"5", "4"}))
+                << "the final seeded from the corrected prelims";
+        }
+    }
+    meetState().NetworkUserLevel = 0;
 }
 
 // "&Score" saves the event and shows the Scoring screen proposing the range up to it.

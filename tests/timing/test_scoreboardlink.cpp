@@ -1,16 +1,20 @@
 #include "support/consolepeer.h"
+#include "support/foreignlock.h"
 #include "support/testmeet.h"
 
 #include "app/ui/areawindows.h"
 #include "common/timerport.h"
+#include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
+#include "platform/savefailure.h"
 #include "platform/serial/commport.h"
 #include "platform/serial/serialdevices.h"
 #include "platform/ui/grid.h"
 #include "platform/val.h"
 #include "results/finalseed.h"
 #include "results/places.h"
+#include "results/resultscontroller.h"
 #include "results/resultsevents.h"
 #include "results/resultsstate.h"
 #include "results/save.h"
@@ -28,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include <optional>
@@ -516,6 +521,9 @@ protected:
         meetState().ReportDatabase->execute(
             QStringLiteral("UPDATE hstable6 SET TIME = ?, DECTIME = ? WHERE ID = ?"),
             {time, time.trimmed().mid(1), eid});
+        // As the grid marks a stored cell.
+        if (resultsScreenHooks().state)
+            resultsScreenHooks().state->GridChanged = true;
     }
     QString savedTime(int eid)
     {
@@ -1008,8 +1016,6 @@ TEST_F(ScoreboardRequestSaveTest, ARequestsSaveThatWouldBeRefusedWritesNothingAn
             SCOPED_TRACE(std::string(link.name) + ", " + c.what);
             const bool network = c.refusal == Refusal::ChangePreviousResults;
             if (network) {
-                db().execute(QStringLiteral("UPDATE entries SET FINALTIME = '31.00', FINALPLACE = 1 WHERE EID = ?"),
-                             {m_swim[1]});
                 // A network user keeps a copy of the setup in data0.
                 ASSERT_TRUE(QDir(meetState().ProgramFolder).mkpath(QStringLiteral("data0")));
                 meetState().NetworkUserLevel = 2;
@@ -1020,6 +1026,16 @@ TEST_F(ScoreboardRequestSaveTest, ARequestsSaveThatWouldBeRefusedWritesNothingAn
             }
             runScreen([&] {
                 if (network) {
+                    // Another computer saves Ann's time after this screen loaded the round.
+                    ForeignLock other(meetState().MeetDatabase->path());
+                    ASSERT_TRUE(other.held());
+                    ASSERT_TRUE(other.execute(
+                        QStringLiteral(
+                            "UPDATE entries SET FINALTIME = '31.00', FINALPLACE = 1 WHERE EID = %1")
+                            .arg(m_swim[1])
+                            .toLatin1()
+                            .constData()));
+                    other.commit();
                     keys(2, QStringLiteral("3050\r"));
                     keys(3, QStringLiteral("3200"));
                 } else {
@@ -1071,6 +1087,137 @@ TEST_F(ScoreboardRequestSaveTest, ARequestsSaveThatWouldBeRefusedWritesNothingAn
     }
 }
 
+// A request's save of this computer's own times leaves them this computer's: the director's Exit at
+// network level 2 asks nothing about them and saves what was typed after.
+TEST_F(ScoreboardRequestSaveTest, AfterARequestsSaveTheDirectorsExitAsksNothingAboutThisComputersOwnTimes)
+{
+    ASSERT_TRUE(QDir(meetState().ProgramFolder).mkpath(QStringLiteral("data0")));
+    meetState().NetworkUserLevel = 2;
+    for (const Link& link : kLinks) {
+        SCOPED_TRACE(link.name);
+        saveScoreboardSettings(QString::fromLatin1(link.element34));
+        runScreen([&] {
+            keys(1, QStringLiteral("3100\r"));
+            EXPECT_EQ(shownDuring([&] { request("001012"); }), QStringList());
+            EXPECT_EQ(savedTime(m_swim[1]), QStringLiteral("31.00")) << "the request saved the round";
+            keys(2, QStringLiteral("3050\r"));
+            keys(3, QStringLiteral("3200\r"));
+        });
+        verifyPrompts();
+        EXPECT_EQ(savedTime(m_swim[1]), QStringLiteral("31.00"));
+        EXPECT_EQ(savedTime(m_swim[2]), QStringLiteral("30.50"));
+        EXPECT_EQ(savedTime(m_swim[3]), QStringLiteral("32.00"));
+        db().execute(
+            QStringLiteral("UPDATE entries SET FINALTIME = NULL, FINALPLACE = NULL WHERE EVENT = 1"));
+    }
+    meetState().NetworkUserLevel = 1;
+}
+
+// Another computer holds the meet file: each request gives the screen back at once (a timer of the
+// screen runs on time), its save writes nothing and the editor keeps its text; the reply is built
+// from the stored rows (a lock that blocks readers may leave it unanswered). The director's own save
+// waits and words the lock as before; once the lock is gone the next request saves on its first try,
+// and Exit saves the rest.
+TEST_F(ScoreboardRequestSaveTest, ARequestUnderAnotherComputersLockNeverHoldsTheScreen)
+{
+    struct Case {
+        const char* what;
+        ForeignLock::Mode mode;
+    };
+    const Case cases[] = {{"a write under way (BEGIN IMMEDIATE)", ForeignLock::Mode::Reserved},
+                          {"a lock that blocks readers (EXCLUSIVE)", ForeignLock::Mode::Exclusive}};
+    // The longest time the screen's thread ran none of its events while `step` ran.
+    const auto longestHoldMs = [](const std::function<void()>& step) {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer tick;
+        tick.setInterval(20);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            longest = std::max(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        tick.start();
+        step();
+        QTest::qWait(50);
+        return std::max(longest, clock.elapsed() - last - 50);
+    };
+    db().execute(QStringLiteral("UPDATE entries SET FINALTIME = '33.00', FINALPLACE = 1 WHERE EID = ?"),
+                 {m_swim[3]});
+    for (const Link& link : kLinks) {
+        saveScoreboardSettings(QString::fromLatin1(link.element34));
+        const bool link3 = QLatin1String(link.element34).endsWith(QLatin1Char('1'));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(link.name) + ", " + c.what);
+            runScreen([&] {
+                meetState().MeetDatabase->setBusyTimeout(200);
+                keys(1, QStringLiteral("3100\r"));
+                {
+                    ForeignLock other(meetState().MeetDatabase->path(), c.mode);
+                    ASSERT_TRUE(other.held());
+                    // The director's own save waits for the file and words the lock.
+                    expectMsg(QString::fromLatin1(NotSavedTitle),
+                              QStringLiteral("The round of event 1 was not saved.\r\r") +
+                                  QString::fromLatin1(LockedReason),
+                              vb::OK);
+                    expectMsg(QString::fromLatin1(screenmsg::NotSavedTitle),
+                              QString::fromLatin1(screenmsg::NotSavedStays).arg(1), vb::OK);
+                    QElapsedTimer waited;
+                    waited.start();
+                    EXPECT_EQ(resultsScreenHooks().saveevent(), SaveOutcome::Failed);
+                    EXPECT_GE(waited.elapsed(), 200);
+                    verifyPrompts();
+
+                    keys(2, QStringLiteral("305"));
+                    const QString open = openCell();
+                    for (int i = 0; i < 2; ++i) {
+                        QByteArray reply;
+                        QStringList shown;
+                        const qint64 held = longestHoldMs([&] {
+                            shown = shownDuring([&] {
+                                EXPECT_TRUE(m_peer.write(QByteArrayLiteral("\x02"
+                                                                           "001012"
+                                                                           "\x04")));
+                                reply = m_peer.read(link3 ? 502 : 116 + 38 + 6, 1200);
+                            });
+                        });
+                        EXPECT_LT(held, 1000) << "request " << i + 1;
+                        EXPECT_EQ(shown, QStringList());
+                        EXPECT_EQ(openCell(), open) << "the editor is given back";
+                        if (c.mode == ForeignLock::Mode::Reserved || !reply.isEmpty()) {
+                            // The stored rows: Cal's 33.00 only.
+                            if (link3) {
+                                ASSERT_EQ(reply.size(), 502);
+                                EXPECT_EQ(at(reply, 117, 1) + at(reply, 117 + 26, 12),
+                                          QStringLiteral("3   :33.001  "));
+                            } else {
+                                ASSERT_GE(reply.size(), 116 + 38 + 6);
+                                EXPECT_EQ(at(reply, 117 + 26, 12), QStringLiteral("  3   :33.00"));
+                            }
+                        }
+                    }
+                    EXPECT_EQ(meetState().MeetDatabase->connection()->busyTimeout(), 200)
+                        << "the director's wait is back";
+                }
+                EXPECT_EQ(savedTime(m_swim[1]), QString()) << "nothing written under the lock";
+                // The lock is gone: the next request saves on its first try and answers.
+                const QByteArray reply = request("001012");
+                EXPECT_EQ(savedTime(m_swim[1]), QStringLiteral("31.00"));
+                EXPECT_EQ(reply.size() >= 116 + 38 + 6, true);
+                EXPECT_EQ(openCell(), QStringLiteral("lane 2 {305} at 3"));
+                keys(2, QStringLiteral("0\r"));
+            });
+            verifyPrompts();
+            EXPECT_EQ(savedTime(m_swim[2]), QStringLiteral("30.50")) << "Exit saves the typed time";
+            meetState().MeetDatabase->setBusyTimeout(5000);
+            db().execute(
+                QStringLiteral("UPDATE entries SET FINALTIME = NULL, FINALPLACE = NULL WHERE EID <> ?"),
+                {m_swim[3]});
+        }
+    }
+}
+
 // A diving prelims event whose every diver has a score: the divers-in-finals window comes at the
 // director's save, never at a request's; the request keeps the stored number of divers.
 TEST_F(ScoreboardRequestSaveTest, TheDiversInFinalsWindowComesAtTheDirectorsSaveNotAtARequests)
@@ -1088,6 +1235,7 @@ TEST_F(ScoreboardRequestSaveTest, TheDiversInFinalsWindowComesAtTheDirectorsSave
                     QStringLiteral("UPDATE hstable6 SET TIME = ?, DECTIME = ? WHERE ID = ?"),
                     {QStringLiteral("%1.00").arg(200 + lane), QStringLiteral("%1.00").arg(200 + lane),
                      m_swim[lane]});
+            screen.GridChanged = true;
             screen.FinalDivers = 3;
             EXPECT_EQ(shownDuring([&] { request("001012"); }), QStringList());
             EXPECT_EQ(screen.FinalDivers, 3);

@@ -7,6 +7,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "results/importedplaces.h"
+#include "results/save.h"
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "support/meetexchange.h"
@@ -98,13 +99,15 @@ void MergeTest::SetUp()
         printed = QFileInfo(p).fileName();
         shownTemplates << printed;
     });
-    // As the program wires it: the results area places the result codes an SD3 import brings, whatever
-    // test ran before in this process.
+    // As the program wires it: the results area places the result codes an SD3 import brings and
+    // points the rounds a merge or an import wrote, whatever test ran before in this process.
     m_oldPlaces = notifier().placeImportedCodes.answer(&placeImportedCodes);
+    m_oldPoints = notifier().pointImportedEvents.answer(&pointStoredRounds);
 }
 
 void MergeTest::TearDown()
 {
+    notifier().pointImportedEvents.answer(m_oldPoints);
     notifier().placeImportedCodes.answer(m_oldPlaces);
     MeetTest::TearDown();
 }

@@ -44,7 +44,8 @@ TEST_F(MergeTest, ImportedSd3ResultsAreScoredWhereEverySwimmerHasOne)
     meetState().NoviceUser = 0;
     EXPECT_EQ(rows(S("SELECT trim(a.LAST), e.EVENT, ifnull(e.scoreplace, 0), ifnull(e.FINALPOINTS, '') FROM entries e "
                      "JOIN athletes a ON a.ID = e.ATHLETEID WHERE e.RI = 'I' ORDER BY e.EID")),
-              (QStringList{S("Lee|1|1|7"), S("Kim|1|0|0"), S("Ray|2|0|"), S("Orr|2|0|")}));
+              (QStringList{S("Lee|1|1|7"), S("Kim|1|0|0"), S("Ray|2|1|0"), S("Orr|2|0|0")}))
+        << "event 2, left incomplete, is pointed as the save points an incomplete round";
     // The relay keeps the place its record carries, and scores by it.
     EXPECT_EQ(rows(S("SELECT e.EVENT, e.FINALPLACE, ifnull(e.scoreplace, 0), ifnull(e.FINALPOINTS, '') FROM entries e "
                      "WHERE e.RI = 'R'")),

@@ -200,7 +200,8 @@ TEST_F(MergeTest, TheListingShowsEachSwimAndRelayAsTheFileHoldsIt)
 TEST_F(MergeTest, CancelOnANoteInTheListingShowsTheRowsMadeBefore)
 {
     const QString path = writeFile({c1(S("Marlins"), S("MAR")), d0(S("Lee, Ann"), S("   1")),
-                                    d0(S("Kim, Bea"), S("   9")), d0(S("Ray, Cal"), S("   2"))});
+                                    d0(S("Kim, Bea"), S("   9")),
+                                    d0(S("Ray, Cal"), S("   2"), {{66, S("M")}, {67, S("M")}})});
     queueMsg(S("NOTE!"), S("Entry into non existant event # 9.\r\rName: Kim, Bea.\r\rWILL NOT BE IMPORTED."),
               vb::Cancel);
     merge(path, vb::No);
@@ -301,7 +302,9 @@ TEST_F(MergeTest, NoToIncorrectMeetSetupLeavesTheMeetByteForByte)
 TEST_F(MergeTest, AMeetFileHeldByAnotherComputerIsLeftAsItWasAndTheLineIsNamed)
 {
     addAthlete(S("Ann"), S("Lee"), S("F"), S("11"), S("03/15/2013"));
-    const QString path = writeFile({c1(S("Marlins"), S("MAR")), d0(S("Lee, Ann"), S("   1")), d0(S("Lee, Ann"), S("   2"))});
+    // Event 2 is the boys' 100 free: a record of it carries the event's own sex code.
+    const QString path = writeFile(
+        {c1(S("Marlins"), S("MAR")), d0(S("Lee, Ann"), S("   1")), d0(S("Lee, Ann"), S("   2"), {{67, S("M")}})});
     meetState().MeetDatabase->setBusyTimeout(20);
     const QByteArray untouched = meetBytes();
     {
@@ -350,9 +353,10 @@ TEST_F(MergeTest, AClassCodeWithoutABirthDateGivesOneSwimmerForAllTheirSwims)
 {
     meetState().MeetTypeCode = 2;
     const Fields noDate{{56, S("        ")}, {64, S("FR")}};
+    // The second swim in the boys' 100 free (event 2), whose records carry the event's sex code.
     expectComplete(3, 0);
     merge(writeFile({c1(S("Marlins"), S("MAR")), d0(S("Lee, Ann"), S("   1"), noDate),
-                     d0(S("Lee, Ann"), S("   3"), noDate)}),
+                     d0(S("Lee, Ann"), S("   2"), noDate + Fields{{67, S("M")}})}),
           vb::Yes);
     verifyPrompts();
     EXPECT_EQ(rows(S("SELECT AGE, SCHOOLYR, BIRTHDATE FROM athletes")), QStringList({S(" |  |01/01/1990")}));
@@ -389,17 +393,17 @@ TEST_F(MergeTest, ClassCodesAreNoAgeSoASecondMergeFindsTheSameSwimmers)
 TEST_F(MergeTest, SameNamedSwimmersAreToldApartOnlyByTheirBirthDatesAndRegistrations)
 {
     const Fields first{{56, S("03042011")}};
-    const Fields second{{56, S("05062010")}};
+    const Fields second{{56, S("05062010")}, {67, S("M")}}; // in event 2, the boys' 100 free
     // Two swimmers of one name, each with a birth date and registration of their own: two athletes.
     expectComplete(4, 0);
     merge(writeFile({c1(S("Marlins"), S("MAR")), d0(S("Powell, Amelia"), S("   1"), first),
-                     d3(S("REGA0000000001"), S("")), d0(S("Powell, Amelia"), S("   3"), second),
+                     d3(S("REGA0000000001"), S("")), d0(S("Powell, Amelia"), S("   2"), second),
                      d3(S("REGB0000000002"), S(""))}),
           vb::Yes);
     verifyPrompts();
     const QString athletes = S("SELECT trim(a.REG), group_concat(e.EVENT) FROM athletes a LEFT JOIN entries e ON "
                                "e.ATHLETEID = a.ID GROUP BY a.ID ORDER BY a.ID");
-    EXPECT_EQ(rows(athletes), QStringList({S("REGA0000000001|1"), S("REGB0000000002|3")}));
+    EXPECT_EQ(rows(athletes), QStringList({S("REGA0000000001|1"), S("REGB0000000002|2")}));
 
     // The first swimmer with a corrected birth date and the same registration is still the first.
     exec(S("DELETE FROM entries"));
@@ -483,7 +487,7 @@ TEST_F(MergeTest, SameNamedSwimmersAreToldApartByTheRegistrationTheyCarry)
     // Without a D3 the swimmer's own registration stands in: a D0's of columns 40-51, an F0's of
     // columns 93-106, else 51-62.
     const Fields first{{56, S("03042011")}, {40, S("REGA00000001")}};
-    const Fields second{{56, S("05062010")}, {40, S("REGB00000002")}};
+    const Fields second{{56, S("05062010")}, {40, S("REGB00000002")}, {67, S("M")}}; // event 2, boys
     struct Case {
         const char* what;
         bool stored; // Amelia Powell born 03/05/2011 with REGA00000001 in the meet before the merge
@@ -494,8 +498,8 @@ TEST_F(MergeTest, SameNamedSwimmersAreToldApartByTheRegistrationTheyCarry)
         {"two swimmers with their own registrations",
          false,
          {c1(S("Marlins"), S("MAR")), d0(S("Powell, Amelia"), S("   1"), first),
-          d0(S("Powell, Amelia"), S("   3"), second)},
-         {S("REGA00000001|1|null"), S("REGB00000002|3|null")}},
+          d0(S("Powell, Amelia"), S("   2"), second)},
+         {S("REGA00000001|1|null"), S("REGB00000002|2|null")}},
         {"the pair on relays only",
          false,
          {c1(S("Marlins"), S("MAR")), e0(S("A"), S("   3")),

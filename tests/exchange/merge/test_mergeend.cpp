@@ -136,6 +136,8 @@ TEST_F(MergeEndTest, AFileWithoutItsTrailerIsRefusedAndAWholeOneMerges)
 TEST_F(MergeTest, AHighSchoolFileEndingInItsTrailerMerges)
 {
     meetState().MeetTypeCode = 2;
+    // A high-school meet's events have no ages: the file's "UNOV" is theirs.
+    exec(S("UPDATE events SET LOW = '', HIGH = ''"));
     const QStringList records{
         sdifRecord("A0", {{3, S("3")}, {12, S("Results")}, {44, S("Meet Timer 3.0")}}),
         sdifRecord("B1", {{12, S("State HS Championship")}, {122, S("02152024")}, {130, S("02162024")}}),

@@ -6,6 +6,7 @@
 #include "exchange/sdifimport/sdifmeet.h"
 #include "exchange/sdifimport2/sdifinrecords.h"
 #include "results/importedplaces.h"
+#include "results/save.h"
 #include "store/notifier.h"
 #include "support/scriptedprompts.h"
 
@@ -48,11 +49,14 @@ protected:
             totals = {c.athletes, c.entries, c.relays, c.relayNames, c.teams};
         });
         ImportRunCount() = 5; // past the first run: no seeding reminder unless a test wants it
-        // As the program wires it: the results area places the imported result codes.
+        // As the program wires it: the results area places the imported result codes and points the
+        // rounds written.
         m_oldPlaces = notifier().placeImportedCodes.answer(&placeImportedCodes);
+        m_oldPoints = notifier().pointImportedEvents.answer(&pointStoredRounds);
     }
     void TearDown() override
     {
+        notifier().pointImportedEvents.answer(m_oldPoints);
         notifier().placeImportedCodes.answer(m_oldPlaces);
         importTotals().answer(m_oldTotals);
         installReportPreview(m_oldPreview);
@@ -144,5 +148,5 @@ protected:
 private:
     ReportPreviewHandler m_oldPreview;
     Seam<void(const SdifImportCounts&)>::Answer m_oldTotals;
-    Seam<void(Database&, const QSet<int>&)>::Answer m_oldPlaces;
+    Seam<void(Database&, const QSet<int>&)>::Answer m_oldPlaces, m_oldPoints;
 };

@@ -180,6 +180,79 @@ TEST_F(ImportedPlacesTest, DivingMultiAgeAPlacedCodeAndAMastersTimedFinal)
                                                {S("Plc"), S("0"), S("3")}}));
 }
 
+// A file may skip a place among its timed swims (1, 2, 4 without a swim of place 3): its codes follow
+// the last place a timed swim of their division holds, never share it; each sub group of a multi-age
+// event counts on its own, and a file that skips nothing places its codes as before.
+TEST_F(ImportedPlacesTest, ACodeFollowsTheLastPlaceATimedSwimOfItsDivisionHolds)
+{
+    db().execute(S("INSERT INTO teams (NAMEE, INITIALS) VALUES ('Harbor', 'HARB')"));
+    const qint64 team = db().scalar(S("SELECT MAX(TEAMID) FROM teams")).toLongLong();
+    db().execute(S("INSERT INTO events (EVENTNUM, EVENTSEX, LOW, HIGH, EVENTDIST, STROKENAME, IR, SUB, DESC, "
+                   "multiage) VALUES (42, 'GIRLS', '9', '12', 50, 'FREESTYLE', 'I', 'A', '1', 'YES'), "
+                   "(42, 'GIRLS', '9', '12', 50, 'FREESTYLE', 'I', 'B', '1', 'YES'), "
+                   "(43, 'GIRLS', '9', '10', 50, 'FREESTYLE', 'I', '', '1', 'NO'), "
+                   "(44, 'GIRLS', '9', '10', 50, 'FREESTYLE', 'I', '', '1', 'NO')"));
+    struct Row {
+        int event;
+        const char* name;
+        const char* finals;
+        int multi;
+        int place; // as the file gave it
+        int placed; // after the import's placing
+    };
+    const Row cases[] = {
+        // Places 1, 2, 4: the DQ and the NS take 5 and 6.
+        {43, "Ska", "30.00", 0, 1, 1},
+        {43, "Skb", "31.00", 0, 2, 2},
+        {43, "Skc", "32.00", 0, 4, 4},
+        {43, "Skd", "9999.66", 0, 0, 5},
+        {43, "Ske", "9999.88", 0, 0, 6},
+        // Sub group A skips a place, sub group B does not: each code after its own group's last.
+        {42, "Mua", "30.00", 1, 1, 1},
+        {42, "Mub", "31.00", 1, 3, 3},
+        {42, "Muc", "9999.66", 1, 0, 4},
+        {42, "Mud", "31.50", 2, 1, 1},
+        {42, "Mue", "9999.66", 2, 0, 2},
+        // Nothing skipped: the codes after the times, as before.
+        {44, "Nsa", "30.00", 0, 1, 1},
+        {44, "Nsb", "31.00", 0, 2, 2},
+        {44, "Nsc", "9999.66", 0, 0, 3},
+    };
+    for (const Row& r : cases) {
+        db().execute(
+            S("INSERT INTO athletes (FIRST, LAST, SEX, AGE, CLUB, IR) VALUES ('X', ?, 'F', '10', ?, 'I')"),
+            {S(r.name), team});
+        const qint64 athlete = db().scalar(S("SELECT MAX(ID) FROM athletes")).toLongLong();
+        db().execute(S("INSERT INTO entries (ATHLETEID, EVENT, RI, scr, bonus, EXHIBITION, PRELIMTIME, FINALTIME, "
+                       "PRELIMHEAT, FINALHEAT, FINALLANE, MULTI, PRELIMPLACE, FINALPLACE) VALUES (?, ?, 'I', 0, 0, "
+                       "0, '', ?, 1, 1, ?, ?, 0, ?)"),
+                     {athlete, r.event, S(r.finals), r.multi + 1, r.multi ? QVariant(r.multi) : QVariant(), r.place});
+    }
+    placeImportedCodes(db(), {42, 43, 44});
+    QList<QStringList> expected;
+    for (const Row& r : cases)
+        expected << QStringList{S(r.name), QString::number(r.placed)};
+    EXPECT_EQ(rows(S("SELECT trim(a.LAST), e.FINALPLACE FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+                     "ORDER BY e.EID")),
+              expected);
+}
+
+// Another program's results file imported into a meet that holds its events, then a second time: the
+// events are marked as the rows stand, and none is named as placed on two computers (every result of
+// each scoring round, relays too, is the import's own).
+TEST_F(ImportedPlacesTest, AResultsFileImportedTwiceNamesNoEventAsPlacedApart)
+{
+    const QString complete = S("SELECT EVENTNUM || ' ' || ifnull(CompleteRes, '') FROM events WHERE EVENTNUM IN "
+                               "(1, 7, 13, 19) AND trim(ifnull(SUB, '')) = '' ORDER BY EVENTNUM");
+    const QList<QStringList> marked{{S("1 Y")}, {S("7 Y")}, {S("13 Y")}, {S("19 Y")}};
+    ASSERT_TRUE(import(resultCodesFile()));
+    EXPECT_EQ(rows(complete), marked);
+    EXPECT_EQ(textTitled(S("Reminder")), QString()) << "no event named";
+    ASSERT_TRUE(import(resultCodesFile(), 1, {{S("Warning"), vb::Yes}}));
+    EXPECT_EQ(rows(complete), marked);
+    EXPECT_EQ(textTitled(S("Reminder")), QString()) << "no event named";
+}
+
 // A meet whose rounds the results screen loaded and saved, exported as SD3 and imported into the
 // same meet emptied of its teams, swimmers and entries: every place comes back as the save gave it.
 class SavedMeetPlacesTest : public ImportedPlacesTest

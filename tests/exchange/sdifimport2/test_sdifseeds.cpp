@@ -120,10 +120,11 @@ TEST_F(SdifSeedsTest, MeetTimesAsSeedsBringTheSeedsAndNoResultOfTheOtherMeet)
           {S("31"), S("Fox"), S("250.50"), S(" "), S(" "), S("0/0"), S("0/0"), S("0/0")}},
          deesOwn,
          {S("N"), S(""), S("")}},
-        // Option 1, as ever: the results arrive, and their events are marked; the DQ is placed after the times.
+        // Option 1, as ever: the results arrive, and their events are marked; the DQ is placed after the
+        // times, and the DNF, stored as a scratch, after it: event 1 is complete.
         {1,
          {{S("1"), S("Ash"), S("62.00"), S("61.00"), S("60.00"), S("3/1"), S("2/3"), S("1/4")},
-          {S("1"), S("Bay"), S("63.00"), S(" "), S(" "), S("0/0"), S("0/0"), S("1/5")},
+          {S("1"), S("Bay"), S("63.00"), S(" "), S("9999.77"), S("0/4"), S("0/0"), S("1/5")},
           {S("1"), S("Cole"), S("64.00"), S(" "), S("9999.66"), S("0/3"), S("0/0"), S("1/3")},
           {S("1"), S("Dunn"), S("65.00"), S(" "), S("65.00"), S("0/2"), S("0/0"), S("1/6")},
           {S("19"), S("RIVERSIDE RAYS SWIM A"), S("140.00"), S(" "), S("130.00"), S("0/1"), S("0/0"), S("1/4")},
@@ -131,7 +132,7 @@ TEST_F(SdifSeedsTest, MeetTimesAsSeedsBringTheSeedsAndNoResultOfTheOtherMeet)
           {S("31"), S("Fox"), S("200.00"), S(" "), S("250.50"), S("0/1"), S("0/0"), S("1/1")}},
          {S("1 Ash F 1 29.00"), S("1 Ash F 2 60.00"), S("1 Dunn F 1 31.00"), S("1 Dunn F 2 65.00"),
           S("19 RIVERSIDE RAYS SWIM F 1 65.00"), S("19 RIVERSIDE RAYS SWIM F 2 130.00")},
-         {S("N"), S("N"), S("Y")}},
+         {S("Y"), S("N"), S("Y")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
