@@ -183,9 +183,12 @@ IstRead readIst(const QByteArray& bytes, int laneCount)
         return r;
     const int lanes = qBound(0, laneCount, MaxLanes);
     for (int lane = 1; lane <= lanes; ++lane) {
-        // A lane past the file's last line gets nothing; an empty line is a lane without a time.
-        if (lane >= lines.size())
-            break;
+        // A lane past the file's last line gets nothing (the import names it); an empty line is a
+        // lane without a time.
+        if (lane >= lines.size()) {
+            r.missingLanes << lane;
+            continue;
+        }
         const QStringList f =
             (lines.value(lane).trimmed() + QString(27, QLatin1Char(';'))).split(QLatin1Char(';'));
         const bool dq = f.value(0).trimmed().compare(QLatin1String("Q"), Qt::CaseInsensitive) == 0;

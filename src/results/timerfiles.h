@@ -51,6 +51,7 @@ struct IstRead {
     bool timesReceived = false;
     bool backupsPresent = false;
     QList<int> unreadableLanes; // lanes whose fields held text that is not a time
+    QList<int> missingLanes;    // lanes up to the lane count that the file has no line for
 };
 // Reads the header and lanes 1 to laneCount (at most 12). Lanes are not read when N is 0.
 IstRead readIst(const QByteArray& bytes, int laneCount);

@@ -168,6 +168,11 @@ public:
     // rows of their scoring rounds the points its save gives their places as stored (inside the
     // import's transaction).
     Seam<void(Database& db, const QSet<int>& events)> pointImportedEvents{"pointImportedEvents"};
+    // Whether the director is typing on the results screen or in a window it opened: a cell's editor
+    // is open there, or a key reached them within the last quiet time and no command ran since. A
+    // message that comes from outside (a console's heat) waits while this is true, so that it never
+    // takes keys meant for a time.
+    Seam<bool()> directorTyping{"directorTyping"};
 
     // Requests of areas that are not built yet.
     // FrmEntriesWarning.Loader: `answer` holds the mode ("1" entries, "2" seeding) on entry and the

@@ -31,9 +31,11 @@ LaneValues readLane(const QString& lane, const QString& name, bool diving)
         v.time = QStringLiteral("    NS  ");
         v.dectime = TimeToSeconds(v.time, diving);
     }
-    const QString trimmedName = name.trimmed();
-    v.missingAthlete = trimmedName.isEmpty() && !scratch && !noSwim && !lane.trimmed().isEmpty();
-    if (name.size() < 2 && scratch) {
+    const bool noSwimmer = name.trimmed().isEmpty();
+    // "No time" for a lane without a swimmer (a timer file's empty lane) is no time that came in.
+    const bool noTimeForEmptyLane = noSwimmer && lane.trimmed() == QLatin1String("NT");
+    v.missingAthlete = noSwimmer && !scratch && !noSwim && !noTimeForEmptyLane && !lane.trimmed().isEmpty();
+    if ((name.size() < 2 && scratch) || noTimeForEmptyLane) {
         v.time = QStringLiteral(" ");
         v.dectime = QStringLiteral(" ");
     }
@@ -85,11 +87,17 @@ QVector<Split> TidySplits(QVector<Split> splits)
             s.dectime = QStringLiteral(" ");
         }
     }
-    // Every second split holding the times: keep those.
+    // Every second split holding the times: keep those. One time alone shows no such pattern: a
+    // lap without a time before the only timed one keeps its place (a missed touch at the 50).
     bool oddHoldsTime = false;
-    for (int i = 0; i < splits.size(); i += 2)
-        oddHoldsTime = oddHoldsTime || splits[i].time.contains(QLatin1Char('.'));
-    if (!oddHoldsTime && !splits.isEmpty()) {
+    int times = 0;
+    for (int i = 0; i < splits.size(); ++i) {
+        const bool timed = splits[i].time.contains(QLatin1Char('.'));
+        times += timed ? 1 : 0;
+        if (i % 2 == 0)
+            oddHoldsTime = oddHoldsTime || timed;
+    }
+    if (!oddHoldsTime && times >= 2) {
         QVector<Split> folded;
         for (int i = 1; i < splits.size(); i += 2) {
             Split s = splits[i];

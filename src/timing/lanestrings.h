@@ -17,7 +17,8 @@ struct LaneValues {
     bool missingAthlete = false; // data for a row without a swimmer
 };
 // `name` is the row's name (a single blank for a placeholder row). A string holding "NS" whose last
-// field holds no time shows the no-swim in a swimmer's row.
+// field holds no time shows the no-swim in a swimmer's row. A lone "NT" in a row without a swimmer
+// is blanked as a scratch there is, and flags no missing athlete.
 LaneValues readLane(const QString& lane, const QString& name, bool diving);
 
 // The split fields of a lane string (from the ninth character, 8 each, the last may be shorter).
@@ -31,7 +32,7 @@ struct Split {
     bool timeNull = false; // TIME is Null
 };
 // The swimmer's splits tidied: trailing non-times dropped, non-times blanked, and a list in which
-// only every second split holds a time folded to those times.
+// only every second split holds a time (at least two of them) folded to those times.
 QVector<Split> TidySplits(QVector<Split> splits);
 
 // The new split rows of a lane string, tidied.

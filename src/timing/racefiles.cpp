@@ -42,6 +42,14 @@ QString timeOf(const QByteArray& minutes, const QByteArray& seconds, const QByte
 }
 
 const QString NoTime = QStringLiteral("00:00.00");
+const QString NoLap = QString(8, QLatin1Char(' '));
+
+// A lane's laps read as the heat reads a lane string: the final time (the last field) in front as
+// the result field, then every lap as a split. A lane without a time stays empty.
+QString withResultField(const QString& laps)
+{
+    return laps.isEmpty() ? QString() : laps.right(8) + laps;
+}
 } // namespace
 
 std::optional<Family> familyOfType(const QString& typeCode)
@@ -112,6 +120,79 @@ std::optional<Accepted> accept(Family family, const QByteArray& text)
     return Accepted{*event, *heat};
 }
 
+namespace
+{
+// A header's event or heat field: digits only once trimmed, none blank.
+std::optional<int> headerNumber(const QByteArray& field)
+{
+    return field.trimmed().isEmpty() ? std::nullopt : digits(field);
+}
+
+// The event and heat of a heat header that starts the line at `start` (0-based), at the family's
+// positions; absent when that line is no header (a "LAP" block, a lane or time record).
+std::optional<Accepted> headerAt(Family family, const QByteArray& text, qsizetype start)
+{
+    const QByteArray line = text.mid(start, 32);
+    if (line.isEmpty() || isDigit(line.at(0)))
+        return std::nullopt;
+    std::optional<int> event;
+    std::optional<int> heat;
+    switch (family) {
+    case Family::Daktronic1000:
+        if (line.startsWith("LAP"))
+            return std::nullopt;
+        event = headerNumber(mid(line, 7, 3));
+        heat = headerNumber(mid(line, 16, 2));
+        break;
+    case Family::Omega:
+        // The kind mark is the acceptance rule's, not the header's: a rejected heat is cut off too.
+        event = headerNumber(mid(line, 11, 3));
+        heat = headerNumber(mid(line, 14, 2));
+        break;
+    case Family::Kyrotech:
+        event = headerNumber(mid(line, 7, 3));
+        heat = headerNumber(mid(line, 10, 2));
+        break;
+    case Family::TimeTech:
+        return std::nullopt;
+    }
+    if (!event || !heat)
+        return std::nullopt;
+    return Accepted{*event, *heat};
+}
+} // namespace
+
+QList<QByteArray> cutHeats(Family family, const QByteArray& text)
+{
+    QList<qsizetype> cuts;
+    if (family == Family::TimeTech) {
+        for (qsizetype i = 1; i < text.size(); ++i)
+            if (static_cast<quint8>(text.at(i)) == 160)
+                cuts << i;
+    } else {
+        std::optional<Accepted> before;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const bool lineStart = i == 0 || text.at(i - 1) == '\r' || text.at(i - 1) == '\n';
+            if (!lineStart || text.at(i) == '\r' || text.at(i) == '\n')
+                continue;
+            const auto header = headerAt(family, text, i);
+            if (!header)
+                continue;
+            if (before && (header->event != before->event || header->heat != before->heat))
+                cuts << i;
+            before = header;
+        }
+    }
+    QList<QByteArray> heats;
+    qsizetype from = 0;
+    for (const qsizetype cut : cuts) {
+        heats << text.mid(from, cut - from);
+        from = cut;
+    }
+    heats << text.mid(from);
+    return heats;
+}
+
 bool timeTechAcceptable(const QByteArray& text)
 {
     return text.size() >= 10 && static_cast<quint8>(text.at(0)) == 160;
@@ -119,24 +200,40 @@ bool timeTechAcceptable(const QByteArray& text)
 
 Lanes parseDaktronic1000(const QByteArray& text, bool& ok)
 {
-    Lanes lanes(11);
+    // Each lane's laps by block: a lap without a time ("00:00.00", or no record in that block) keeps
+    // its place as a blank split.
+    QList<QStringList> laps(11);
     qsizetype lap = text.indexOf("LAP");
     ok = lap >= 0;
-    while (lap >= 0) {
+    for (int block = 0; lap >= 0; ++block) {
         qsizetype p = lap + 19; // 0-based position of the first lane record
         for (int record = 0; record < 10; ++record) {
             if (p >= text.size() || !isDigit(text.at(p)))
                 break;
             const int lane = laneOfDigit(text.at(p));
             QString time = QString::fromLatin1(text.mid(p + 3, 8));
-            if (time.size() == 8 && time != NoTime) {
-                time = daktronics::blankLeadingZeros(time);
-                time[2] = QLatin1Char(':');
-                lanes[lane] += time;
+            if (time.size() == 8) {
+                QStringList& fields = laps[lane];
+                while (fields.size() < block)
+                    fields << NoLap;
+                if (time == NoTime) {
+                    fields << NoLap;
+                } else {
+                    time = daktronics::blankLeadingZeros(time);
+                    time[2] = QLatin1Char(':');
+                    fields << time;
+                }
             }
             p += 13;
         }
         lap = text.indexOf("LAP", qMin(p, text.size()));
+    }
+    Lanes lanes(11);
+    for (int lane = 0; lane < laps.size(); ++lane) {
+        QStringList& fields = laps[lane];
+        while (!fields.isEmpty() && fields.last() == NoLap)
+            fields.removeLast();
+        lanes[lane] = withResultField(fields.join(QString()));
     }
     return lanes;
 }
@@ -157,6 +254,8 @@ Lanes parseOmega(const QByteArray& text)
         }
         lf = text.indexOf('\n', p);
     }
+    for (QString& lane : lanes)
+        lane = withResultField(lane);
     return lanes;
 }
 
@@ -194,6 +293,8 @@ Lanes parseKyrotech(const QByteArray& text)
         }
         c = text.indexOf('\r', c + 1);
     }
+    for (QString& lane : lanes)
+        lane = withResultField(lane);
     return lanes;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,12 @@ struct Accepted {
 // digits once trimmed; a blank field counts as 0. TimeTech carries neither: use timeTechAcceptable.
 std::optional<Accepted> accept(Family family, const QByteArray& text);
 bool timeTechAcceptable(const QByteArray& text);
+
+// The heats of one collection, each as the console sent it. The text is cut before each heat header
+// (a line that holds the family's event and heat fields) whose event or heat differs from the header
+// before it, so a header repeated on each block of one heat cuts nothing; TimeTech heats, which carry
+// neither, are cut before each leading character 160. A text with one heat comes back whole.
+QList<QByteArray> cutHeats(Family family, const QByteArray& text);
 
 // Lane lists, entries 0..10 (index = lane, 10 also for a lane digit "0").
 using Lanes = QStringList;

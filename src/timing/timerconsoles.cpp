@@ -809,6 +809,7 @@ void RetrieveFromFile(ResultsScreenState& s, TimerPanelValues& panel)
                 MsgBox(QStringLiteral("Error in File"));
             } else {
                 processTimes(s, lanes, box(panel.txtDAKheater));
+                missingAthleteNote(s, true);
                 read = true;
             }
         }

@@ -200,6 +200,8 @@ void IMPORTIST(ResultsScreenState& s, QStringList& LaneTimes, qint16 TimerHeat)
         return;
     }
     tellUnreadableLanes(read.unreadableLanes);
+    if (!read.missingLanes.isEmpty())
+        MsgBox(istMissingLanesNote(read.missingLanes), vb::Information + vb::OKOnly, QStringLiteral("NOTE"));
     LaneTimes = read.laneTimes;
     if (read.timesReceived)
         placeTimes(s, LaneTimes, TimerHeat);
@@ -210,6 +212,17 @@ void IMPORTIST(ResultsScreenState& s, QStringList& LaneTimes, qint16 TimerHeat)
         ProcessBackups(s, LaneTimes, TimerHeat);
     }
     s.HeatWritten = written;
+}
+
+QString istMissingLanesNote(const QList<int>& lanes)
+{
+    // The lanes past the file's last line: always the last ones.
+    if (lanes.size() == 1)
+        return QStringLiteral("Lane %1: the file has no line for it. It was taken as blank.")
+            .arg(lanes.first());
+    return QStringLiteral("Lanes %1 to %2: the file has no line for them. They were taken as blank.")
+        .arg(lanes.first())
+        .arg(lanes.last());
 }
 
 void istExplain()

@@ -28,7 +28,10 @@ QString roundLetter(const ResultsScreenState& s);
 // ---- IST ("Get &Race", "?", the timer-file folder chooser)
 void istGetRace(ResultsScreenState& s, TimerPanelValues& panel);
 // Reads the heat's file into LaneTimes and places it; HeatWritten tells whether rows were written.
+// A file with fewer lane lines than the meet's lanes is placed as it is, and the lanes it did not
+// carry are named (istMissingLanesNote).
 void IMPORTIST(ResultsScreenState& s, QStringList& LaneTimes, qint16 TimerHeat);
+QString istMissingLanesNote(const QList<int>& lanes);
 void istExplain();
 void istAverageReleased(bool ticked);
 // The one chooser of the timer-file folder (setup element 46); a cancelled chooser keeps the folder.

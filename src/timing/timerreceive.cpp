@@ -7,6 +7,7 @@
 #include "platform/val.h"
 #include "results/resultsstate.h"
 #include "store/meetstate.h"
+#include "store/notifier.h"
 #include "timing/daktronics.h"
 #include "timing/lineup.h"
 #include "timing/racefiles.h"
@@ -16,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QThread>
 
 namespace
@@ -117,25 +119,39 @@ void askExisting(QString& event, QString& heat, int& choice, const QString& pref
     choice = 0;
 }
 
-// The heat written whole under the event and heat now chosen, then the stored message.
-bool storeHeat(racefiles::Family family, const QString& event, const QString& heat, const QByteArray& text)
+QString raceFilePath(racefiles::Family family, const QString& event, const QString& heat)
 {
-    const QString path =
-        QDir(meetFolderPath()).filePath(racefiles::fileName(family, prelims(), ValInt(event), ValInt(heat)));
-    QString why;
-    if (!writeRaceFile(path, text, why)) {
-        reportNotSaved(QStringLiteral("The heat from the timer (EVENT # %1  HEAT # %2)").arg(event, heat),
-                       why + QStringLiteral("\rHave the timer send the heat again."));
-        return false;
-    }
-    MsgBox(kStored.arg(event, heat), vb::OKOnly + vb::Exclamation);
-    return true;
+    return QDir(meetFolderPath())
+        .filePath(racefiles::fileName(family, prelims(), ValInt(event), ValInt(heat)));
 }
 
 bool raceFileExists(racefiles::Family family, const QString& event, const QString& heat)
 {
-    return QFile::exists(
-        QDir(meetFolderPath()).filePath(racefiles::fileName(family, prelims(), ValInt(event), ValInt(heat))));
+    return QFile::exists(raceFilePath(family, event, heat));
+}
+
+void tellStored(const QString& event, const QString& heat)
+{
+    MsgBox(kStored.arg(event, heat), vb::OKOnly + vb::Exclamation);
+}
+
+void tellNotStored(const QString& event, const QString& heat, const QString& why)
+{
+    reportNotSaved(QStringLiteral("The heat from the timer (EVENT # %1  HEAT # %2)").arg(event, heat),
+                   why + QStringLiteral("\rHave the timer send the heat again."));
+}
+
+// The heat written whole under the event and heat now chosen, then the stored message (or why it
+// was not stored). Runs where its messages may be shown.
+bool storeHeat(racefiles::Family family, const QString& event, const QString& heat, const QByteArray& text)
+{
+    QString why;
+    if (!writeRaceFile(raceFilePath(family, event, heat), text, why)) {
+        tellNotStored(event, heat, why);
+        return false;
+    }
+    tellStored(event, heat);
+    return true;
 }
 } // namespace
 
@@ -149,6 +165,13 @@ QString meetFolderPath()
 {
     const MeetState& m = meetState();
     return QDir(m.BasePath).filePath(m.MeetFolder);
+}
+
+TimerCollector::TimerCollector()
+{
+    // A waiting message asks again this often whether the director still types.
+    m_waitPoll.setInterval(50);
+    connect(&m_waitPoll, &QTimer::timeout, this, &TimerCollector::showWaiting);
 }
 
 TimerCollector& timerCollector()
@@ -246,60 +269,88 @@ void TimerCollector::collectColorado(CommPort& port)
 
 void TimerCollector::collectPushed(CommPort& port, QChar type)
 {
-    const bool daktronic = type == QLatin1Char('2');
-    ScreenHeldOff held;
-    port.setRThreshold(0);
-    Pause();
-    QByteArray heat;
-    waitFor(daktronic ? 300 : 500, daktronic);
-    for (;;) {
-        readWaiting(port, heat);
-        waitFor(200, daktronic);
-        if (port.inBufferCount() == 0)
-            break;
-    }
-    SerialBuffer = heat;
-    if (type == QLatin1Char('5')) {
+    {
+        const bool daktronic = type == QLatin1Char('2');
+        const QScopedValueRollback collecting(m_collecting, true);
+        ScreenHeldOff held;
+        port.setRThreshold(0);
         Pause();
-        storeTimeTech(heat);
-    } else {
-        storePushed(type, heat);
+        QByteArray heat;
+        waitFor(daktronic ? 300 : 500, daktronic);
+        for (;;) {
+            readWaiting(port, heat);
+            waitFor(200, daktronic);
+            if (port.inBufferCount() == 0)
+                break;
+        }
+        SerialBuffer = heat;
+        const auto family = racefiles::familyOfType(QString(type));
+        if (family) {
+            if (*family == racefiles::Family::TimeTech)
+                Pause();
+            // Heats sent in one burst are stored one by one, each under its own header.
+            for (const QByteArray& part : racefiles::cutHeats(*family, heat)) {
+                if (*family == racefiles::Family::TimeTech)
+                    storeTimeTech(part);
+                else
+                    storePushed(*family, part);
+            }
+        }
+        if (CommPort* p = m_port)
+            p->setRThreshold(1);
+        Pause();
     }
-    if (CommPort* p = m_port)
-        p->setRThreshold(1);
-    Pause();
+    // The first look at the director comes after the keys typed during the collection have reached
+    // the screen (the Omega, Kyrotech and TimeTech collections run no events).
+    if (!m_waiting.empty())
+        m_waitPoll.start();
 }
 
-void TimerCollector::storePushed(QChar type, const QByteArray& text)
+void TimerCollector::storePushed(racefiles::Family family, const QByteArray& text)
 {
-    const auto family = racefiles::familyOfType(QString(type));
-    if (!family)
-        return;
-    const auto accepted = racefiles::accept(*family, text);
+    const auto accepted = racefiles::accept(family, text);
     if (!accepted) {
-        if (*family == racefiles::Family::Daktronic1000)
-            MsgBox(QStringLiteral("Error in data file, re transmit!"));
+        if (family == racefiles::Family::Daktronic1000)
+            tell([] { MsgBox(QStringLiteral("Error in data file, re transmit!")); });
         return;
     }
-    QString event = QString::number(accepted->event);
-    QString heat = QString::number(accepted->heat);
-    int choice = 1;
-    const QString prefix = racefiles::prefix(*family) + (prelims() ? QLatin1Char('P') : QLatin1Char('F'));
-    if (raceFileExists(*family, event, heat))
-        askExisting(event, heat, choice, prefix);
-    if (choice <= 0)
+    const QString event = QString::number(accepted->event);
+    const QString heat = QString::number(accepted->heat);
+    const QString prefix = racefiles::prefix(family) + (prelims() ? QLatin1Char('P') : QLatin1Char('F'));
+    if (raceFileExists(family, event, heat)) {
+        // The answer names the file: the heat waits for it whole.
+        tell([family, event, heat, prefix, text] {
+            QString e = event;
+            QString h = heat;
+            int choice = 1;
+            askExisting(e, h, choice, prefix);
+            if (choice > 0)
+                storeHeat(family, e, h, text);
+        });
         return;
-    storeHeat(*family, event, heat, text);
+    }
+    QString why;
+    if (writeRaceFile(raceFilePath(family, event, heat), text, why))
+        tell([event, heat] { tellStored(event, heat); });
+    else
+        tell([event, heat, why] { tellNotStored(event, heat, why); });
 }
 
 void TimerCollector::storeTimeTech(const QByteArray& text)
 {
     if (!racefiles::timeTechAcceptable(text))
         return;
-    TimeTechNext = (TimeTechNext + QStringLiteral("      ")).left(6);
-    // Nothing else proposes an event: take the one on the results screen when it is open.
+    // Nothing else proposes an event: take the one on the results screen when the heat came in.
     const ResultsScreenState* screen = resultsScreenHooks().state;
-    QString event = QString::number(screen ? screen->EventNumber : ValInt(TimeTechNext.left(3)));
+    const int screenEvent = screen ? screen->EventNumber : -1;
+    // Every TimeTech heat is confirmed first: it waits for its question whole.
+    tell([this, text, screenEvent] { askAndStoreTimeTech(text, screenEvent); });
+}
+
+void TimerCollector::askAndStoreTimeTech(const QByteArray& text, int screenEvent)
+{
+    TimeTechNext = (TimeTechNext + QStringLiteral("      ")).left(6);
+    QString event = QString::number(screenEvent >= 0 ? screenEvent : ValInt(TimeTechNext.left(3)));
     QString heat = QString::number(ValInt(TimeTechNext.mid(3, 3)));
     int choice = 1;
     const QString prefix = QStringLiteral("TT") + (prelims() ? QLatin1Char('P') : QLatin1Char('F'));
@@ -318,6 +369,32 @@ void TimerCollector::storeTimeTech(const QByteArray& text)
         return;
     if (storeHeat(racefiles::Family::TimeTech, event, heat, text))
         TimeTechNext = QStringLiteral("%1%2").arg(ValInt(event), 3).arg(ValInt(heat) + 1, 3);
+}
+
+void TimerCollector::tell(std::function<void()> step)
+{
+    m_waiting.push_back(std::move(step));
+    if (!m_waitPoll.isActive())
+        m_waitPoll.start();
+}
+
+void TimerCollector::showWaiting()
+{
+    // One at a time, never inside a collection; a heat that comes in while one is shown is told
+    // after it.
+    if (m_waiting.empty()) {
+        m_waitPoll.stop();
+        return;
+    }
+    if (m_collecting || m_showing || notifier().directorTyping())
+        return;
+    m_waitPoll.stop();
+    const QScopedValueRollback showing(m_showing, true);
+    while (!m_waiting.empty()) {
+        const std::function<void()> step = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        step();
+    }
 }
 
 void TimerCollector::collectDaktronics(CommPort& port, QChar type)

@@ -4,10 +4,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
+#include <deque>
 #include <functional>
 
 #include "platform/serial/commport.h"
+#include "timing/racefiles.h"
 
 // The timer port's receive path and the receive state that it shares with the console commands.
 //
@@ -25,14 +28,21 @@
 // A pushed heat is collected into a buffer of the collection's own and published in SerialBuffer
 // only when it is complete, so that nothing the screen does meanwhile (a race file retrieved while
 // the Daktronic 1000 collection lets window events run) mixes into it; while a pushed heat is
-// collected and stored, the open results screen's commands are held off (ScreenBusy). It is
-// written to a temporary file and renamed into place before the director is told it is stored;
-// when it cannot be written the director is told that it was not stored, and the text stays in
-// SerialBuffer.
+// collected and stored, the open results screen's commands are held off (ScreenBusy). Heats sent in
+// one burst are cut apart (racefiles::cutHeats) and each is stored on its own. A heat is written to
+// a temporary file and renamed into place before the director is told it is stored; when it cannot
+// be written the director is told that it was not stored, and the text stays in SerialBuffer.
+//
+// The messages and questions of this road never meet keys meant for a time: while the director is
+// typing on the results screen (notifier().directorTyping()) they wait, in order of arrival, and are
+// shown once the typing ends; a heat whose storing depends on a question (the existing-file dialog,
+// the TimeTech confirmation) waits whole for its answer. Nothing waits while nobody types.
 class TimerCollector : public QObject
 {
     Q_OBJECT
 public:
+    TimerCollector();
+
     QByteArray SerialBuffer;   // the characters of the last collection, one per byte
     int SerialFrameLength = 0; // the Colorado frame being collected; 0 until its length is in
     QString TimeTechNext;      // event (1-3) and heat (4-6) proposed for the next TimeTech heat
@@ -59,11 +69,20 @@ private:
     void collectPushed(CommPort& port, QChar type);
     void collectDaktronics(CommPort& port, QChar type);
     void collectTimeMachine(CommPort& port);
-    void storePushed(QChar type, const QByteArray& heat);
+    void storePushed(racefiles::Family family, const QByteArray& heat);
     void storeTimeTech(const QByteArray& heat);
+    // `screenEvent`: the results screen's event when the heat came in, -1 when it was closed.
+    void askAndStoreTimeTech(const QByteArray& heat, int screenEvent);
+    // A message or question of the pushed heats' road, shown when the director is not typing.
+    void tell(std::function<void()> step);
+    void showWaiting();
 
     QPointer<CommPort> m_port;
     QMetaObject::Connection m_connection;
+    std::deque<std::function<void()>> m_waiting;
+    QTimer m_waitPoll;
+    bool m_collecting = false;
+    bool m_showing = false;
 };
 
 TimerCollector& timerCollector();

@@ -115,7 +115,9 @@ TEST_F(ScreenOpenCellTest, AFileTimerGetRaceAsksBeforeReplacingATimeStillBeingTy
         const char* file;
         QByteArray bytes;
     } const cases[] = {
-        {"9", "CmdISTGETRACE", "A01-001-01F0930.gen", QByteArrayLiteral("1;1;1\r\n;31.25\r\n")},
+        // A line for each of the meet's eight lanes (a shorter file adds its note).
+        {"9", "CmdISTGETRACE", "A01-001-01F0930.gen",
+         QByteArrayLiteral("1;1;1\r\n;31.25\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n")},
         {"C", "CmdWTSGetRace", "F001010001.WTS", QByteArrayLiteral("1;B1;31.25\r\n")},
     };
     setup(SetupWtsOptions) = QStringLiteral("1   ");

@@ -41,8 +41,8 @@ protected:
         seeded(ann, 2, 1, 1, true);
     }
     // Heat 1's race file of the event and round: the header ("event;heat;2": a split and the pad's
-    // time), then lane 1's line. The race before it is moved out of the folder, as the timing
-    // software's operator leaves one file per heat.
+    // time), then lane 1's line and the empty lines of the other lanes. The race before it is moved
+    // out of the folder, as the timing software's operator leaves one file per heat.
     void raceFile(int event, const char* round, int race, const QByteArray& lane1)
     {
         for (const QString& old : QDir(path(QStringLiteral("Timer"))).entryList(QDir::Files))
@@ -53,7 +53,7 @@ protected:
                     .arg(QLatin1String(round))
                     .arg(930 + race, 4, 10, QLatin1Char('0')));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray::number(event) + ";1;2\r\n" + lane1 + "\r\n");
+        f.write(QByteArray::number(event) + ";1;2\r\n" + lane1 + "\r\n" + QByteArray("\r\n").repeated(7));
     }
     // "Get Race" of the IST frame for heat 1.
     void getRace()

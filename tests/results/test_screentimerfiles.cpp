@@ -71,6 +71,10 @@ TEST_F(ScreenTimerFilesTest, IstGetRaceFromTheFrameFillsTheGrid)
     openResultsScreen([&](ENTERINGRESULTS* w) {
         EXPECT_EQ(textOf(QStringLiteral("CmdISTGETRACE")), QStringLiteral("Get &Race"));
         EXPECT_EQ(textOf(QStringLiteral("TXTISTHeat")), QStringLiteral("1"));
+        // The file's two lines leave the meet's other lanes without a line: the import names them.
+        expectMsg(QStringLiteral("NOTE"),
+                  QStringLiteral("Lanes 3 to 8: the file has no line for them. They were taken as blank."),
+                  vb::OK);
         click(QStringLiteral("CmdISTGETRACE"));
         EXPECT_EQ(timeIn(w->TDBGrid1, 1, 1), QStringLiteral(":31.25"));
         EXPECT_EQ(timeIn(w->TDBGrid1, 1, 2), QStringLiteral(":32.50"));

@@ -74,6 +74,14 @@ protected:
                 out << r.value("time").toString().trimmed();
         return out;
     }
+    // The note of a file with fewer lane lines than the meet's eight lanes.
+    void expectNoLinesNote(int firstLane)
+    {
+        expectMsg(QStringLiteral("NOTE"),
+                  QStringLiteral("Lanes %1 to 8: the file has no line for them. They were taken as blank.")
+                      .arg(firstLane),
+                  vb::OK);
+    }
     void expectMissingAthleteNote()
     {
         expectMsg(QString(),
@@ -113,6 +121,83 @@ TEST_F(TimerFileImportTest, IstGetRaceFillsTheHeatAndMovesTheHeatBox)
               QStringLiteral("65.40|65.46| "));
 }
 
+// An IST file gives each empty lane of the heat "no time": in a row without a swimmer that is no
+// time that came in, so it brings no note and leaves the row blank; a real time there still does.
+TEST_F(TimerFileImportTest, IstEmptyLanesBringNoMissingAthleteNote)
+{
+    // Heat 3: swimmers in lanes 1, 2, 5 and 8; lanes 3, 4, 6 and 7 empty.
+    struct Case {
+        const char* what;
+        const char* lanes[8]; // the file's line of each lane
+        bool note;
+        const char* shown[8]; // each row's time afterwards
+    } const cases[] = {
+        {"empty lanes with empty lines or ;;;",
+         {";65.43", ";66.00", "", ";;;", ";67.00", ";;;", "", ";68.00"},
+         false,
+         {"1:05.43", "1:06.00", "", "", "1:07.00", "", "", "1:08.00"}},
+        {"a time in an empty lane",
+         {";65.43", ";66.00", "", ";;;", ";67.00", ";59.00", "", ";68.00"},
+         true,
+         {"1:05.43", "1:06.00", "", "", "1:07.00", ":59.00", "", "1:08.00"}},
+        {"a swimmer's lane without a time",
+         {";65.43", ";66.00", "", ";;;", "", ";;;", "", ";68.00"},
+         false,
+         {"1:05.43", "1:06.00", "", "", "NT", "", "", "1:08.00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("UPDATE hstable6 SET TIME = '', DECTIME = ' ' WHERE val(HEAT) = 3"));
+        QByteArray file("7;3;1\r\n");
+        for (const char* line : c.lanes)
+            file += QByteArray(line) + "\r\n";
+        write(QStringLiteral("IST-007-03P0001.gen"), file);
+        if (c.note)
+            expectMissingAthleteNote();
+        panel.TXTISTHeat = QStringLiteral("3");
+        timerfileimports::istGetRace(s, panel);
+        verifyPrompts();
+        for (int lane = 1; lane <= 8; ++lane)
+            EXPECT_EQ(row(3, lane).section(QLatin1Char('|'), 0, 0), QString::fromLatin1(c.shown[lane - 1]))
+                << "lane " << lane;
+    }
+}
+
+// A file with fewer lane lines than the meet's lanes is read as it is, and the import names the lanes
+// it did not carry.
+TEST_F(TimerFileImportTest, IstFileWithFewerLaneLinesNamesTheLanesItDidNotCarry)
+{
+    struct Case {
+        int lines;
+        const char* note; // empty: none
+    } const cases[] = {
+        {5, "Lanes 6 to 8: the file has no line for them. They were taken as blank."},
+        {7, "Lane 8: the file has no line for it. It was taken as blank."},
+        {8, ""},
+        {9, ""}, // a line past the meet's lanes is not read
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        exec(QStringLiteral("UPDATE hstable6 SET TIME = '  :29.99', DECTIME = '29.99' WHERE val(HEAT) = 3"));
+        QByteArray file("7;3;1\r\n");
+        for (int lane = 1; lane <= c.lines; ++lane)
+            file += lane == 1 ? ";65.43\r\n" : "\r\n";
+        write(QStringLiteral("IST-007-03P0001.gen"), file);
+        if (c.note[0])
+            expectMsg(QStringLiteral("NOTE"), QString::fromLatin1(c.note), vb::OK);
+        expectMsg(QStringLiteral("Overwrite Times?"), QStringLiteral("Replace existing times in heat 3?"),
+                  vb::Yes);
+        panel.TXTISTHeat = QStringLiteral("3");
+        timerfileimports::istGetRace(s, panel);
+        verifyPrompts();
+        // The lanes are placed as before: a line's time, a swimmer's lane without one "NT", a lane
+        // the file did not carry blank.
+        EXPECT_EQ(row(3, 1), QStringLiteral("1:05.43|65.43"));
+        EXPECT_EQ(row(3, 5).section(QLatin1Char('|'), 0, 0), c.lines >= 5 ? QStringLiteral("NT") : QString());
+        EXPECT_EQ(row(3, 8).section(QLatin1Char('|'), 0, 0), c.lines >= 8 ? QStringLiteral("NT") : QString());
+    }
+}
+
 TEST_F(TimerFileImportTest, IstButtonsNeverReplaceTheTimesTheDirectorKept)
 {
     // IST (timer type 9): the pads are checked against the buttons. Heat 3: lane 1 buttons only.
@@ -133,6 +218,7 @@ TEST_F(TimerFileImportTest, IstButtonsNeverReplaceTheTimesTheDirectorKept)
         exec(QStringLiteral("UPDATE hstable6 SET TIME = '  :29.99', DECTIME = '29.99', text3 = 'N' "
                             "WHERE val(HEAT) = 3 AND val(LANE) = 1"));
         write(QStringLiteral("IST-007-03P0001.gen"), QByteArray("7;3;1\r\n") + c.lane1 + "\r\n");
+        expectNoLinesNote(2);
         expectMsg(QStringLiteral("Overwrite Times?"), QStringLiteral("Replace existing times in heat 3?"),
                   c.answer);
         panel.TXTISTHeat = QStringLiteral("3");
@@ -155,6 +241,7 @@ TEST_F(TimerFileImportTest, IstButtonsNeverReplaceTheTimesTheDirectorKept)
 TEST_F(TimerFileImportTest, IstHeatBoxStopsAtTheLastHeat)
 {
     write(QStringLiteral("IST-007-04P0001.gen"), QByteArrayLiteral("7;4;1\r\n;31.00\r\n"));
+    expectNoLinesNote(2);
     panel.TXTISTHeat = QStringLiteral("4");
     timerfileimports::istGetRace(s, panel);
     EXPECT_EQ(row(4, 1), QStringLiteral(":31.00|31.00"));
@@ -230,6 +317,7 @@ TEST_F(TimerFileImportTest, IstOverrideReadsAnotherFileIntoTheChosenHeat)
     panel.TXTISTHeat = QStringLiteral("2");
     expectMsg(QStringLiteral("Override?"),
               QStringLiteral("Importing Event 23, Heat 4 instead of event 7, heat 2?"), vb::Yes);
+    expectNoLinesNote(2);
     timerfileimports::istGetRace(s, panel);
     EXPECT_EQ(row(2, 1), QStringLiteral(":33.33|33.33")) << "the header is not compared";
     EXPECT_EQ(s.Commands.TxtEvent, QStringLiteral(" "));

@@ -1,9 +1,11 @@
+#include "support/testpaths.h"
 #include "timing/bestbet.h"
 #include "timing/colorado.h"
 #include "timing/daktronics.h"
+#include "timing/lanestrings.h"
+#include "timing/pushedheats.h"
 #include "timing/racefiles.h"
 #include "timing/timemachine.h"
-#include "support/testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -396,23 +398,161 @@ TEST(RaceFiles, TheFourParsersOnRecordedFiles)
     bool ok = false;
     const auto dk = racefiles::parseDaktronic1000(fixture(QStringLiteral("DKF00503.QV")), ok);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(dk[1], QStringLiteral("  :25.31") + " 1:05.10");
-    EXPECT_EQ(dk[2], QStringLiteral("  :59.87")) << "no time in the first block";
-    EXPECT_EQ(dk[10], QStringLiteral("  :27.00") + "  :58.00") << "lane digit 0 is lane 10";
+    // Each lane as the heat reads it: the final time as the result field, then every lap.
+    EXPECT_EQ(dk[1], QStringLiteral(" 1:05.10") + "  :25.31" + " 1:05.10");
+    EXPECT_EQ(dk[2], QStringLiteral("  :59.87") + "        " + "  :59.87")
+        << "no time in the first block: a blank lap";
+    EXPECT_EQ(dk[10], QStringLiteral("  :58.00") + "  :27.00" + "  :58.00") << "lane digit 0 is lane 10";
     racefiles::parseDaktronic1000("no laps here", ok);
     EXPECT_FALSE(ok);
 
     const auto om = racefiles::parseOmega(fixture(QStringLiteral("OMF00702.QV")));
-    EXPECT_EQ(om[1], QStringLiteral("00:31.25"));
+    EXPECT_EQ(om[1], QStringLiteral("00:31.25") + "00:31.25");
     EXPECT_EQ(om[2], QString()) << "dashes are passed over";
-    EXPECT_EQ(om[10], QStringLiteral("01:02.00"));
+    EXPECT_EQ(om[10], QStringLiteral("01:02.00") + "01:02.00");
 
     const auto kt = racefiles::parseKyrotech(fixture(QStringLiteral("KTF00703.QV")));
-    EXPECT_EQ(kt[1], QStringLiteral("  :30.12") + "  :44.00" + "  :58.40");
-    EXPECT_EQ(kt[2], QStringLiteral("  :32.00") + " 1:05.10");
+    EXPECT_EQ(kt[1], QStringLiteral("  :58.40") + "  :30.12" + "  :44.00" + "  :58.40");
+    EXPECT_EQ(kt[2], QStringLiteral(" 1:05.10") + "  :32.00" + " 1:05.10");
 
     const auto tt = racefiles::parseTimeTech(fixture(QStringLiteral("TTF00101.QV")));
     EXPECT_EQ(tt[1], QStringLiteral("  :25.31"));
     EXPECT_EQ(tt[3], QStringLiteral(" 1:05.10"));
     EXPECT_EQ(tt[4], QStringLiteral("  :00.00")) << "a zero time goes in like any other";
+}
+
+namespace
+{
+using pushedheats::Lane;
+using racefiles::Family;
+
+QStringList splitTexts(const QString& lane)
+{
+    QStringList out;
+    for (const lanestrings::Split& s : lanestrings::splitsOfLane(lane))
+        out << QString::number(s.number) + "=" + s.time;
+    return out;
+}
+} // namespace
+
+// Heats that a console sends one right after the other reach the collection as one text: each is
+// cut off at its own header and comes back byte for byte; a header repeated on each block of one
+// heat cuts nothing.
+TEST(RaceFiles, HeatsSentInOneBurstAreCutAtEachNewHeader)
+{
+    const QList<Lane> ann = {{1, {"00:31.20", "01:05.43"}}, {2, {"00:32.00", "01:06.00"}}};
+    const QList<Lane> dee = {{1, {"00:35.00", "01:10.00"}}, {2, {"00:36.00", "01:11.00"}}};
+    for (const Family family : {Family::Daktronic1000, Family::Omega, Family::Kyrotech, Family::TimeTech}) {
+        SCOPED_TRACE(pushedheats::nameOf(family));
+        const auto heat = [&](int event, int number, const QList<Lane>& lanes) {
+            return pushedheats::heatOf(family, event, number, lanes);
+        };
+        const QByteArray one = heat(1, 1, ann);
+        const QByteArray two = heat(1, 2, dee);
+        const QByteArray three = heat(1, 3, ann);
+        struct Case {
+            const char* what;
+            QList<QByteArray> heats;
+        } const cases[] = {
+            {"one heat", {one}},
+            {"heats 1 and 2", {one, two}},
+            {"heats 1, 2 and 3", {one, two, three}},
+            {"heat 1 sent twice", {one, one}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            QByteArray burst;
+            for (const QByteArray& h : c.heats)
+                burst += h;
+            QList<QByteArray> expected = c.heats;
+            // The same header again is one heat, save where nothing but the lead character marks one.
+            if (QByteArray(c.what) == "heat 1 sent twice" && family != Family::TimeTech)
+                expected = {burst};
+            EXPECT_EQ(racefiles::cutHeats(family, burst), expected);
+        }
+    }
+    // Daktronic 1000 heats that repeat their header on each block; another event's heat 1 after them.
+    const QByteArray repeated = pushedheats::daktronic(1, 1, ann, true);
+    const QByteArray otherEvent = pushedheats::daktronic(2, 1, dee, true);
+    EXPECT_EQ(racefiles::cutHeats(Family::Daktronic1000, repeated), QList<QByteArray>{repeated});
+    EXPECT_EQ(racefiles::cutHeats(Family::Daktronic1000, repeated + otherEvent),
+              (QList<QByteArray>{repeated, otherEvent}));
+    // A heat that the acceptance rule refuses is cut off all the same.
+    const QByteArray refusedOmega = pushedheats::omega(1, 2, dee, '4');
+    EXPECT_EQ(racefiles::cutHeats(Family::Omega, pushedheats::omega(1, 1, ann) + refusedOmega),
+              (QList<QByteArray>{pushedheats::omega(1, 1, ann), refusedOmega}));
+    // The recorded files are one heat each.
+    for (const auto& [family, name] :
+         {std::pair{Family::Daktronic1000, "DKF00503.QV"}, std::pair{Family::Omega, "OMF00702.QV"},
+          std::pair{Family::Kyrotech, "KTF00703.QV"}, std::pair{Family::TimeTech, "TTF00101.QV"}}) {
+        const QByteArray text = fixture(QString::fromLatin1(name));
+        EXPECT_EQ(racefiles::cutHeats(family, text), QList<QByteArray>{text}) << name;
+    }
+}
+
+// Each lane of a race file reads as the heat reads a lane string: the final time as the result
+// field, then every lap as a split, the last also the final time.
+TEST(RaceFiles, EveryLapOfALaneIsASplitBehindItsFinalTime)
+{
+    struct Case {
+        const char* what;
+        Family family;
+        QList<Lane> lanes;
+        int lane;
+        QString final;      // the lane string's last field ("" for no lane string)
+        QStringList splits; // as stored
+    } const cases[] = {
+        {"Daktronic 1000, two blocks",
+         Family::Daktronic1000,
+         {{1, {"00:31.20", "01:05.43"}}},
+         1,
+         " 1:05.43",
+         {"1=  :31.20", "2= 1:05.43"}},
+        {"Daktronic 1000, no time in the first lap",
+         Family::Daktronic1000,
+         {{1, {"00:31.20", "01:05.43"}}, {3, {"00:00.00", "01:09.99"}}},
+         3,
+         " 1:09.99",
+         {"1= ", "2= 1:09.99"}},
+        {"Daktronic 1000, no time in a lap between two",
+         Family::Daktronic1000,
+         {{1, {"00:31.20", "00:00.00", "01:40.00", "02:15.00"}}},
+         1,
+         " 2:15.00",
+         {"1=  :31.20", "2= ", "3= 1:40.00", "4= 2:15.00"}},
+        {"Daktronic 1000, no time in any lap",
+         Family::Daktronic1000,
+         {{1, {"00:31.20", "01:05.43"}}, {2, {"00:00.00", "00:00.00"}}},
+         2,
+         "",
+         {}},
+        {"Omega, two lines",
+         Family::Omega,
+         {{1, {"00:31.20", "01:05.43"}}},
+         1,
+         "01:05.43",
+         {"1=00:31.20", "2=01:05.43"}},
+        {"Kyrotech, the example",
+         Family::Kyrotech,
+         {{1, {"00:30.12", "00:44.00", "00:58.40"}}},
+         1,
+         "  :58.40",
+         {"1=  :30.12", "2=  :44.00", "3=  :58.40"}},
+        {"TimeTech, one time", Family::TimeTech, {{1, {"01:05.43"}}}, 1, " 1:05.43", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool ok = false;
+        const racefiles::Lanes lanes =
+            racefiles::parse(c.family, pushedheats::heatOf(c.family, 1, 1, c.lanes), ok);
+        const QString lane = lanes.value(c.lane);
+        EXPECT_EQ(lane.right(8), c.final);
+        EXPECT_EQ(lane.left(8), c.final) << "the result field";
+        EXPECT_EQ(splitTexts(lane), c.splits);
+    }
+    // A Kyrotech split that is not below the final time is still dropped.
+    QByteArray kyro = pushedheats::kyrotech(1, 1, {{1, {"00:30.12", "00:44.00", "00:58.40"}}});
+    kyro += "0201  005900\r";
+    EXPECT_EQ(splitTexts(racefiles::parseKyrotech(kyro).value(1)),
+              (QStringList{"1=  :30.12", "2=  :44.00", "3=  :58.40"}));
 }

@@ -31,6 +31,13 @@ TEST(LaneStrings, ReadAsTheHeatTakesThem)
         {QStringLiteral("    NS                  "), swimmer, "    NS  ", "9999.88", " ", false, false},
         {QStringLiteral("    NS                  "), placeholder, "        ", " ", " ", false, false},
         {QStringLiteral("    NS    :30.01 1:01.25"), swimmer, " 1:01.25", "61.25", "61.25", false, false},
+        // A timer file's "no time" in a lane without a swimmer is blanked as a scratch is, with no
+        // note; a swimmer's keeps it; a time or a DQ there is still a missing athlete's.
+        {QStringLiteral("   NT   "), placeholder, " ", " ", "9999.55", false, false},
+        {QStringLiteral("   NT   "), QString(), " ", " ", "9999.55", false, false},
+        {QStringLiteral("   NT   "), swimmer, "   NT   ", "9999.55", "9999.55", false, false},
+        {QStringLiteral("   DQ   "), placeholder, "DQ", "9999.66", "9999.66", true, true},
+        {QStringLiteral("          :31.25"), placeholder, "  :31.25", "31.25", "31.25", false, true},
     };
     for (const Case& c : cases) {
         const auto v = lanestrings::readLane(c.lane, c.name, false);
@@ -79,6 +86,8 @@ TEST(LaneStrings, TidySplitsDropsTrailingCodesAndFoldsEverySecondSplit)
         {QStringLiteral(" 1:02.00"), {}},
         // Nothing but codes.
         {QStringLiteral("   DQ   ") + "   DQ   ", {}},
+        // One time alone, after a lap without one: the blank keeps its place (nothing to fold).
+        {QStringLiteral(" 1:09.99") + "        " + " 1:09.99", {"1= / ", "2= 1:09.99/69.99"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(times(lanestrings::splitsOfLane(c.lane)), c.expected) << c.lane.toStdString();

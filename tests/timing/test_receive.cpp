@@ -9,13 +9,14 @@
 #include "store/setupelements.h"
 #include "support/consolepeer.h"
 #include "support/testmeet.h"
+#include "support/testpaths.h"
 #include "timing/colorado.h"
 #include "timing/daktronics.h"
+#include "timing/pushedheats.h"
 #include "timing/timerconsoles.h"
 #include "timing/timerportfixture.h"
 #include "timing/timerreceive.h"
 #include "timing/ui/timingwindows.h"
-#include "support/testpaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -100,6 +101,11 @@ protected:
     }
 
     QString raceFile(const QString& name) const { return QDir(meetFolderPath()).filePath(name); }
+    // The race files in the meet folder (the meet's setup.qv apart).
+    static QStringList raceFiles()
+    {
+        return QDir(meetFolderPath()).entryList({QStringLiteral("*.QV")}, QDir::Files | QDir::CaseSensitive);
+    }
     static QByteArray contents(const QString& path)
     {
         QFile f(path);
@@ -359,4 +365,175 @@ TEST_F(ReceiveTest, ARaceFileRetrievedWhileAHeatIsCollectedMixesWithNothing)
     timercommands::RetrieveFromFile(screen, panel);
     EXPECT_EQ(shown(1), QStringLiteral("  :31.00"));
     EXPECT_EQ(shown(2), QStringLiteral("  :32.50"));
+}
+
+namespace
+{
+using pushedheats::Lane;
+using racefiles::Family;
+
+// Heat 1 of event 1: Ann 1:05.43 in lane 1, Bea 1:06.00 in lane 2; heat 2: Dee 1:10.00 and Eve
+// 1:11.00; heat 3 as heat 1. Two laps each.
+const QList<Lane> kHeat1 = {{1, {"00:31.20", "01:05.43"}}, {2, {"00:32.00", "01:06.00"}}};
+const QList<Lane> kHeat2 = {{1, {"00:35.00", "01:10.00"}}, {2, {"00:36.00", "01:11.00"}}};
+
+QString storedMessage(int event, int heat)
+{
+    return QStringLiteral("Data Received from Timer and stored on disk\r\rEVENT # %1  HEAT # %2")
+        .arg(event)
+        .arg(heat);
+}
+} // namespace
+
+// Heats that the console sends in one burst, with no pause between them: each becomes its own race
+// file, with its own message, its own existing-file question and its own acceptance rule.
+TEST_F(ReceiveTest, HeatsSentInOneBurstAreEachStoredUnderTheirOwnHeat)
+{
+    enum class Kind { TwoHeats, ThreeHeats, SecondExists, SecondRefused, Prelims, OneHeatTwoBlocks };
+    struct Case {
+        const char* what;
+        Kind kind;
+    } const cases[] = {
+        {"heats 1 and 2", Kind::TwoHeats},
+        {"heats 1, 2 and 3", Kind::ThreeHeats},
+        {"heat 2's file already in the folder", Kind::SecondExists},
+        {"heat 2 refused by the acceptance rule", Kind::SecondRefused},
+        {"heats 1 and 2 in the prelims", Kind::Prelims},
+        {"one heat in two blocks", Kind::OneHeatTwoBlocks},
+    };
+    // The screen's two heats, to retrieve each file into.
+    ResultsScreenState screen;
+    screen.EventNumber = 1;
+    screen.RoundOption = 2;
+    screen.RoundFlag = QStringLiteral("F");
+    screen.HeatCount = 2;
+    Database& report = *meetState().ReportDatabase;
+    const auto time = [&report](int heat, int lane) {
+        return report
+            .scalar(QStringLiteral("SELECT TIME FROM hstable6 WHERE HEAT = ? AND LANE = ?"),
+                    {QString::number(heat), QString::number(lane)})
+            .toString();
+    };
+    for (const auto& [family, code] : {std::pair{Family::Daktronic1000, "2"}, std::pair{Family::Omega, "3"},
+                                       std::pair{Family::Kyrotech, "4"}}) {
+        useTimer(code);
+        const QString prefix = racefiles::prefix(family);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(pushedheats::nameOf(family)) + ", " + c.what);
+            for (const QString& old : raceFiles())
+                ASSERT_TRUE(QFile::remove(raceFile(old)));
+            meetState().PrelimAnswer = c.kind == Kind::Prelims ? 1 : 0;
+            const QString round = c.kind == Kind::Prelims ? QStringLiteral("P") : QStringLiteral("F");
+            const auto name = [&](int heat) {
+                return prefix + round + QStringLiteral("0010%1.QV").arg(heat);
+            };
+            QList<QByteArray> heats = {pushedheats::heatOf(family, 1, 1, kHeat1)};
+            if (c.kind != Kind::OneHeatTwoBlocks)
+                heats << pushedheats::heatOf(family, 1, 2, kHeat2);
+            if (c.kind == Kind::ThreeHeats)
+                heats << pushedheats::heatOf(family, 1, 3, kHeat1);
+            if (c.kind == Kind::SecondRefused) {
+                if (family == Family::Daktronic1000)
+                    heats[1].replace("LAP", "lap");
+                else if (family == Family::Omega)
+                    heats[1] = pushedheats::omega(1, 2, kHeat2, '4');
+                else
+                    heats[1] = "KYRO  00102\r"; // 12 characters: too short
+            }
+            const QByteArray earlier("earlier heat 2\r\n");
+            if (c.kind == Kind::SecondExists) {
+                QFile f(raceFile(name(2)));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(earlier);
+            }
+            // The messages, in the heats' order.
+            expectMsg(QString(), storedMessage(1, 1), vb::OK);
+            if (c.kind == Kind::SecondExists) {
+                onModal(QStringLiteral("frmnewname"), [this](QWidget*) {
+                    EXPECT_EQ(textOf(QStringLiteral("Label1")),
+                              QStringLiteral("A file already exists for EVENT # 1 HEAT # 2"));
+                    click(QStringLiteral("cmdoverwrite"));
+                });
+            }
+            if (c.kind == Kind::SecondRefused) {
+                if (family == Family::Daktronic1000)
+                    expectMsg(QString(), QStringLiteral("Error in data file, re transmit!"), vb::OK);
+            } else if (c.kind != Kind::OneHeatTwoBlocks) {
+                expectMsg(QString(), storedMessage(1, 2), vb::OK);
+            }
+            if (c.kind == Kind::ThreeHeats)
+                expectMsg(QString(), storedMessage(1, 3), vb::OK);
+            QByteArray burst;
+            for (const QByteArray& h : heats)
+                burst += h;
+            timerCollector().SerialBuffer.clear();
+            ASSERT_TRUE(m_peer.write(burst));
+            ASSERT_TRUE(scriptDone());
+            runUntil([this] { return m_port.rThreshold() == 1; });
+            verifyPrompts();
+
+            // Each heat's file holds that heat as it came, and only that heat.
+            QStringList expectedFiles;
+            for (int i = 0; i < heats.size(); ++i) {
+                if (c.kind == Kind::SecondRefused && i == 1)
+                    continue;
+                expectedFiles << name(i + 1);
+                EXPECT_EQ(contents(raceFile(name(i + 1))), heats.at(i) + "\r\n") << name(i + 1).toStdString();
+            }
+            EXPECT_EQ(raceFiles(), expectedFiles);
+            EXPECT_EQ(timerCollector().SerialBuffer, burst) << "the collection as it came";
+            if (c.kind == Kind::Prelims)
+                continue;
+
+            // Each retrieve shows its own heat.
+            report.execute(QStringLiteral("DELETE FROM hstable6"));
+            report.execute(QStringLiteral("INSERT INTO hstable6 (HEAT, LANE, NAMEE, ID, ATHID, TIME) VALUES "
+                                          "('1', '1', 'Ann Lee', 0, 0, ''), "
+                                          "('1', '2', 'Bea Moss', 0, 0, ''), ('2', '1', 'Dee Hart', 0, 0, "
+                                          "''), ('2', '2', 'Eve Cole', 0, 0, '')"));
+            TimerPanelValues panel;
+            panel.txtDAKeventer = QStringLiteral("1");
+            panel.txtDAKheater = QStringLiteral("1");
+            panel.txtDAKheat = QStringLiteral("1");
+            timercommands::RetrieveFromFile(screen, panel);
+            const QString ann =
+                family == Family::Omega ? QStringLiteral("01:05.43") : QStringLiteral(" 1:05.43");
+            EXPECT_EQ(time(1, 1), ann);
+            if (c.kind == Kind::OneHeatTwoBlocks)
+                continue;
+            if (c.kind == Kind::SecondRefused) {
+                expectMsg(QStringLiteral("No File"), QStringLiteral("There is NO such file to be retrieved"),
+                          vb::OK);
+                timercommands::RetrieveFromFile(screen, panel);
+                verifyPrompts();
+                continue;
+            }
+            timercommands::RetrieveFromFile(screen, panel);
+            EXPECT_EQ(time(2, 1),
+                      family == Family::Omega ? QStringLiteral("01:10.00") : QStringLiteral(" 1:10.00"));
+            EXPECT_EQ(time(1, 1), ann) << "heat 1 as it was";
+        }
+    }
+}
+
+// TimeTech heats carry no event or heat: a burst is cut at each heat's leading character 160, and each
+// heat is confirmed on its own.
+TEST_F(ReceiveTest, TimeTechHeatsSentInOneBurstAreEachConfirmed)
+{
+    useTimer("5");
+    meetState().PrelimAnswer = 0;
+    timerCollector().TimeTechNext = QStringLiteral("  1  1");
+    const QByteArray first = pushedheats::timeTech(kHeat1);
+    const QByteArray second = pushedheats::timeTech(kHeat2);
+    expectMsg(QStringLiteral("Check Event/Heat"), QStringLiteral("Importing times for EVENT # 1   HEAT # 1?"),
+              vb::Yes);
+    expectMsg(QString(), storedMessage(1, 1), vb::OK);
+    expectMsg(QStringLiteral("Check Event/Heat"), QStringLiteral("Importing times for EVENT # 1   HEAT # 2?"),
+              vb::Yes);
+    expectMsg(QString(), storedMessage(1, 2), vb::OK);
+    ASSERT_TRUE(m_peer.write(first + second));
+    ASSERT_TRUE(scriptDone());
+    EXPECT_EQ(contents(raceFile(QStringLiteral("TTF00101.QV"))), first + "\r\n");
+    EXPECT_EQ(contents(raceFile(QStringLiteral("TTF00102.QV"))), second + "\r\n");
+    EXPECT_EQ(timerCollector().TimeTechNext, QStringLiteral("  1  3"));
 }

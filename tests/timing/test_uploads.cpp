@@ -614,10 +614,15 @@ TEST_F(UploadTest, DirectTimerWindowsReadARaceFileIntoTheLaneTimes)
     };
     const QString none;
     const Case cases[] = {
-        {"frmomega", "2", {"01:05.10", none, none, none, none, none, none, none, none, "00:59.99"}},
+        // The consoles' lanes as the heat reads them: the final time in front, then the laps.
+        {"frmomega",
+         "2",
+         {"01:05.1001:05.10", none, none, none, none, none, none, none, none, "00:59.9900:59.99"}},
         {"frmomega", "3", {}}, // fourth character "4": nothing happens
         {"frmtimetech", "2", {"  :44.11", none, none, none, " 1:20.00", none, none, none, none, none}},
-        {"frmkyrotech", "2", {none, none, "  :24.12  :25.31", none, none, none, none, none, none, none}},
+        {"frmkyrotech",
+         "2",
+         {none, none, "  :25.31  :24.12  :25.31", none, none, none, none, none, none, none}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);

@@ -25,6 +25,7 @@
 #include "timing/timerfileimports.h"
 #include "results/ui/frmauto.h"
 #include "results/ui/frmtym.h"
+#include "results/ui/typingwatch.h"
 #include "results/awardlabelrun.h"
 #include "timing/ui/selectallonfocus.h"
 #include "timing/ui/timerpanel.h"
@@ -1131,6 +1132,8 @@ void ENTERINGRESULTS::resizeEvent(QResizeEvent* e)
 
 void registerResultsWindows()
 {
+    // A console's heat never shows its message while the director types a time.
+    installTypingWatch();
     // Times a console brought into the open screen's heat show at once.
     // The screen open on `state`, if any.
     const auto screenOf = [](const ResultsScreenState& state) -> ENTERINGRESULTS* {

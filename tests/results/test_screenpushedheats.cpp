@@ -1,0 +1,753 @@
+#include "consoleonport.h"
+#include "test_loadmeet.h"
+
+#include "common/timerport.h"
+#include "platform/prompts.h"
+#include "platform/savefailure.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/qtprompts.h"
+#include "results/resultsgrid.h"
+#include "results/save.h"
+#include "results/ui/enteringresults.h"
+#include "results/ui/typingwatch.h"
+#include "store/meetstate.h"
+#include "store/setupelements.h"
+#include "store/setupfile.h"
+#include "timing/pushedheats.h"
+#include "timing/timerreceive.h"
+#include "timing/ui/timingwindows.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// A heat that a console pushes while the director types on the results screen: it is stored at
+// once, but its message or question waits until the typing ends, so that every key typed reaches
+// the cell it was meant for. The screen is open application-modal, as the program opens it; the
+// console sends over a pseudo-terminal; the messages come in the program's own message box.
+namespace
+{
+using pushedheats::Lane;
+using racefiles::Family;
+using ResultsCols::TimeCol;
+
+constexpr int kQuietMs = 500;
+
+const QList<Lane> kHeat1 = {{1, {"00:31.20", "01:05.43"}}, {2, {"00:32.00", "01:06.00"}}};
+const QList<Lane> kHeat2 = {{1, {"00:35.00", "01:10.00"}}, {2, {"00:36.00", "01:11.00"}}};
+
+QString stored(int event, int heat)
+{
+    return promptText(QStringLiteral("Data Received from Timer and stored on disk\r\rEVENT # %1  HEAT # %2")
+                          .arg(event)
+                          .arg(heat));
+}
+
+// The program's own message box while this lives: each box that comes up is noted with the time it
+// came and answered at once (Yes where it asks).
+class ProgramBoxes
+{
+public:
+    struct Shown {
+        QString text;
+        qint64 at = 0;
+    };
+    ProgramBoxes(const QElapsedTimer& clock, std::function<void(const QString&)> onBox)
+        : m_clock(clock), m_onBox(std::move(onBox))
+    {
+        m_scripted = installPrompts(&m_real);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { answer(); });
+        m_poll.start(10);
+    }
+    ~ProgramBoxes()
+    {
+        m_poll.stop();
+        installPrompts(m_scripted);
+    }
+    ProgramBoxes(const ProgramBoxes&) = delete;
+    ProgramBoxes& operator=(const ProgramBoxes&) = delete;
+
+    std::vector<Shown> shown;
+
+private:
+    void answer()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("answered").toBool())
+            return;
+        box->setProperty("answered", true);
+        shown.push_back({box->text(), m_clock.elapsed()});
+        if (m_onBox)
+            m_onBox(box->text());
+        QAbstractButton* yes = box->button(QMessageBox::Yes);
+        QTest::mouseClick(yes ? yes : box->button(QMessageBox::Ok), Qt::LeftButton);
+    }
+
+    const QElapsedTimer& m_clock;
+    std::function<void(const QString&)> m_onBox;
+    QtPrompts m_real;
+    Prompts* m_scripted = nullptr;
+    QTimer m_poll;
+};
+
+enum class Typing { Cell, Splits, HeatBox, None };
+enum class Prompt {
+    Stored,
+    Retransmit,
+    ExistingFile,
+    TimeTechQuestion,
+    NotWritable,
+    TwoHeats,
+    TwoHeatsInABurst
+};
+
+struct Row {
+    Prompt prompt;
+    Family family;
+    Typing typing;
+};
+
+std::string describe(const Row& r)
+{
+    static const char* prompts[] = {"the stored message",
+                                    "re transmit",
+                                    "the existing-file window",
+                                    "TimeTech's question",
+                                    "a race file that cannot be written",
+                                    "two heats one after the other",
+                                    "two heats in one burst"};
+    static const char* typings[] = {"a time half-typed", "a split half-typed", "a heat box half-typed",
+                                    "no cell open, no key"};
+    return std::string(prompts[int(r.prompt)]) + ", " + pushedheats::nameOf(r.family) + ", " +
+           typings[int(r.typing)];
+}
+
+// Event 1 (a timed final): Ann in lane 1 and Bea in lane 2 of heat 1, Dee in lane 1 and Eve in lane 2
+// of heat 2; the real save; the console on timer port 7 with the timing windows registered.
+class ScreenPushedHeatTest : public ResultsMeetTest
+{
+protected:
+    void SetUp() override
+    {
+        ResultsMeetTest::SetUp();
+        quietScreenSetup();
+        registerResultsSave();
+        addEvent({.number = 1});
+        seeded(addAthlete(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("12")), 1, 1, 1);
+        seeded(addAthlete(QStringLiteral("Bea"), QStringLiteral("Moss"), QStringLiteral("12")), 1, 1, 2);
+        deeAthlete = addAthlete(QStringLiteral("Dee"), QStringLiteral("Hart"), QStringLiteral("12"));
+        dee = seeded(deeAthlete, 1, 2, 1);
+        eve =
+            seeded(addAthlete(QStringLiteral("Eve"), QStringLiteral("Cole"), QStringLiteral("12")), 1, 2, 2);
+        m_quiet = TypingWatch::setQuietMs(kQuietMs);
+        link = std::make_unique<ConsoleOnTimerPort>();
+        ASSERT_TRUE(link->started) << qPrintable(link->peer.error());
+        registerTimingWindows(); // the collector on the timer port, the existing-file dialog
+        meetState().PrelimAnswer = 0;
+    }
+    void TearDown() override
+    {
+        existingFileDialog() = nullptr;
+        link.reset();
+        TypingWatch::setQuietMs(m_quiet);
+        ResultsMeetTest::TearDown();
+    }
+
+    void useTimer(Family family)
+    {
+        const char code = family == Family::Daktronic1000 ? '2' : family == Family::Omega ? '3' : '5';
+        setup(SetupTimerOptions) = (QStringLiteral("0") + QLatin1Char(code) + QStringLiteral("7 "))
+                                       .leftJustified(30, QLatin1Char('0'));
+        savesetup(meetState().SetupValues);
+        expectMsg(QStringLiteral("Port now active"),
+                  QStringLiteral("Com Port 7 is now active.\rYou may send data at any time.\r\r"
+                                 "No need to repeat this activation unless program is re-started."),
+                  vb::OK);
+        OpenTimerPort(link->port, 0);
+        verifyPrompts();
+        ASSERT_TRUE(link->port.portOpen());
+    }
+    int rowOf(Grid* g, int heat, int lane)
+    {
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->text(r, ResultsCols::HeatCol).trimmed() == QString::number(heat) &&
+                g->text(r, ResultsCols::LaneCol).trimmed() == QString::number(lane))
+                return r;
+        return -1;
+    }
+    QString raceFile(const QString& name) const { return QDir(meetFolderPath()).filePath(name); }
+    // The race files in the meet folder (the meet's setup.qv apart).
+    static QStringList raceFiles()
+    {
+        return QDir(meetFolderPath()).entryList({QStringLiteral("*.QV")}, QDir::Files | QDir::CaseSensitive);
+    }
+    static QByteArray contents(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString savedTime(int eid)
+    {
+        return value(QStringLiteral("SELECT ifnull(finaltime, '') FROM entries WHERE EID = ?"), {eid})
+            .toString()
+            .trimmed();
+    }
+    // Keys that the director types while the console's heat is collected: they wait in the window
+    // system's queue until the program takes events again (at once where the collection lets events
+    // run). Armed before the next heat arrives.
+    void typeWhileCollected(const QString& keys)
+    {
+        timerCollector().attach(nullptr);
+        auto armed = std::make_shared<bool>(true);
+        QObject::connect(&link->port, &CommPort::OnComm, &link->port, [this, armed, keys](int) {
+            if (!std::exchange(*armed, false))
+                return;
+            for (const QChar c : keys)
+                QMetaObject::invokeMethod(
+                    qApp, [this, c] { key(c); }, Qt::QueuedConnection);
+        });
+        timerCollector().attach(&link->port);
+    }
+    // One key to whatever has the focus, as the director types it.
+    void key(QChar c)
+    {
+        QWidget* target = QApplication::focusWidget();
+        if (!target)
+            return;
+        // The quiet time runs from the key's press.
+        lastKeyAt = clock.elapsed();
+        if (c == QLatin1Char('\r'))
+            QTest::keyClick(target, Qt::Key_Return);
+        else
+            QTest::keyClicks(target, QString(c));
+    }
+    void keys(const QString& text)
+    {
+        for (const QChar c : text)
+            key(c);
+    }
+    static bool runUntil(const std::function<bool()>& done, int ms = 8000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    }
+    // Events run for `ms` (the program waiting, the director not typing).
+    static void idle(int ms)
+    {
+        runUntil([] { return false; }, ms);
+    }
+
+    // One row of the table: a prompt of the receive road, a family, what the director types.
+    struct RowRun {
+        Row r;
+        QByteArray heat;   // heat 1 as the console sends it (refused for "re transmit")
+        QByteArray second; // heat 2
+        QByteArray earlier{"earlier heat 1\r\n"};
+        std::vector<ProgramBoxes::Shown> shown;
+        std::function<size_t()> boxesShown; // while the program's boxes are up
+        qint64 askedAt = -1;                // when the question came
+        qint64 collectedAt = -1;            // when the last heat's collection ended
+        QString name(int heat) const;
+        bool runsEvents() const { return r.family == Family::Daktronic1000; }
+        QString after() const; // the keys typed once the heat came in
+        size_t messages() const;
+    };
+    void runRow(const Row& r);
+    void prepareRow(RowRun& run);
+    void answerExisting(RowRun& run);
+    void push(RowRun& run, const QByteArray& text);
+    void heatsAndKeys(RowRun& run);
+    void typeOnScreen(RowRun& run, ENTERINGRESULTS* w);
+    void expectMessages(const RowRun& run);
+    void expectTypedAndStored(const RowRun& run);
+
+    std::unique_ptr<ConsoleOnTimerPort> link;
+    QElapsedTimer clock;
+    qint64 lastKeyAt = -1;
+    int deeAthlete = 0;
+    int dee = 0;
+    int eve = 0;
+
+private:
+    int m_quiet = 2000;
+};
+
+void ScreenPushedHeatTest::runRow(const Row& r)
+{
+    SCOPED_TRACE(describe(r));
+    RowRun run;
+    run.r = r;
+    prepareRow(run);
+    if (HasFatalFailure())
+        return;
+    openResultsScreen([&](ENTERINGRESULTS* w) {
+        typeOnScreen(run, w);
+        verifyPrompts();
+        click(QStringLiteral("CMDEXIT"));
+    });
+    expectMessages(run);
+    expectTypedAndStored(run);
+}
+
+QString ScreenPushedHeatTest::RowRun::name(int heat) const
+{
+    return racefiles::prefix(r.family) + QStringLiteral("F0010%1.QV").arg(heat);
+}
+
+QString ScreenPushedHeatTest::RowRun::after() const
+{
+    // The rest of the time and the next swimmer's, the second digit of the heat, or the rest of the split.
+    return r.typing == Typing::Cell      ? QStringLiteral("3\r3112\r")
+           : r.typing == Typing::HeatBox ? QStringLiteral("2")
+                                         : QStringLiteral("20\r");
+}
+
+size_t ScreenPushedHeatTest::RowRun::messages() const
+{
+    const bool two = r.prompt == Prompt::TimeTechQuestion || r.prompt == Prompt::TwoHeats ||
+                     r.prompt == Prompt::TwoHeatsInABurst;
+    return two ? 2 : 1;
+}
+
+// The meet folder without race files, no time or split stored, the console's heats; an earlier file
+// of heat 1 for the existing-file window.
+void ScreenPushedHeatTest::prepareRow(RowRun& run)
+{
+    for (const QString& old : raceFiles())
+        ASSERT_TRUE(QFile::remove(raceFile(old)));
+    exec(QStringLiteral("UPDATE entries SET finaltime = NULL"));
+    exec(QStringLiteral("DELETE FROM splits"));
+    useTimer(run.r.family);
+    run.heat = pushedheats::heatOf(run.r.family, 1, 1, kHeat1);
+    run.second = pushedheats::heatOf(run.r.family, 1, 2, kHeat2);
+    if (run.r.prompt == Prompt::Retransmit)
+        run.heat.replace("LAP", "lap");
+    if (run.r.prompt == Prompt::TimeTechQuestion)
+        timerCollector().TimeTechNext = QStringLiteral("  1  1");
+    if (run.r.prompt == Prompt::ExistingFile) {
+        QFile f(raceFile(run.name(1)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(run.earlier);
+    }
+}
+
+// The existing-file window, when it comes: nothing stored yet; the director names heat 5.
+void ScreenPushedHeatTest::answerExisting(RowRun& run)
+{
+    onModal(QStringLiteral("frmnewname"), [this, &run](QWidget*) {
+        run.askedAt = clock.elapsed();
+        EXPECT_EQ(contents(raceFile(run.name(1))), run.earlier) << "nothing stored before the answer";
+        EXPECT_FALSE(QFile::exists(raceFile(run.name(5))));
+        type(QStringLiteral("Text3"), QStringLiteral("1"));
+        type(QStringLiteral("Text4"), QStringLiteral("5"));
+        click(QStringLiteral("cmdnewname"));
+    });
+}
+
+// The console sends `text`; returns once its collection is over.
+void ScreenPushedHeatTest::push(RowRun& run, const QByteArray& text)
+{
+    bool arrived = false;
+    auto flag = std::make_shared<QMetaObject::Connection>();
+    *flag = QObject::connect(&link->port, &CommPort::OnComm, &link->port, [&arrived, flag](int) {
+        arrived = true;
+        QObject::disconnect(*flag);
+    });
+    if (run.r.typing != Typing::None && !run.runsEvents() && run.collectedAt < 0)
+        typeWhileCollected(run.after());
+    ASSERT_TRUE(link->peer.write(text));
+    ASSERT_TRUE(runUntil([&] { return arrived && link->port.rThreshold() == 1; }));
+    run.collectedAt = clock.elapsed();
+}
+
+// The row's heats come in while the director types (or does not), then the messages are awaited.
+void ScreenPushedHeatTest::heatsAndKeys(RowRun& run)
+{
+    const Row& r = run.r;
+    if (r.typing == Typing::None)
+        idle(kQuietMs + 200); // no key for the quiet time
+    const QString folder = meetState().MeetFolder;
+    if (r.prompt == Prompt::NotWritable)
+        meetState().MeetFolder = QStringLiteral("gone");
+    if (r.prompt == Prompt::TwoHeatsInABurst) {
+        push(run, run.heat + run.second);
+    } else {
+        push(run, run.heat);
+        if (r.prompt == Prompt::TwoHeats) {
+            // The second heat a moment later, the director still typing.
+            if (run.runsEvents())
+                keys(QStringLiteral("3"));
+            push(run, run.second);
+        }
+    }
+    meetState().MeetFolder = folder;
+    if (r.typing != Typing::None) {
+        EXPECT_EQ(run.boxesShown(), 0u) << "nothing shown while the director types";
+    }
+    if (r.typing != Typing::None && run.runsEvents())
+        keys(r.prompt == Prompt::TwoHeats && r.typing == Typing::Cell ? run.after().mid(1) : run.after());
+    // Waits for the messages, then a moment more: none comes twice.
+    runUntil([&] { return run.boxesShown() >= run.messages(); });
+    idle(200);
+}
+
+// On the open screen: the typing begun, the heats pushed, the typing finished, the boxes answered.
+void ScreenPushedHeatTest::typeOnScreen(RowRun& run, ENTERINGRESULTS* w)
+{
+    const Row& r = run.r;
+    Grid* g = w->TDBGrid1;
+    clock.start();
+    lastKeyAt = -1;
+    if (r.prompt == Prompt::ExistingFile && r.typing != Typing::Splits)
+        answerExisting(run);
+    const auto onBox = [&](const QString& text) {
+        if (text.startsWith(QLatin1String("Importing times"))) {
+            run.askedAt = clock.elapsed();
+            EXPECT_FALSE(QFile::exists(raceFile(run.name(1)))) << "nothing stored before the answer";
+        }
+    };
+    ProgramBoxes boxes(clock, onBox);
+    run.boxesShown = [&boxes] { return boxes.shown.size(); };
+    if (r.typing == Typing::Splits) {
+        onModal(QStringLiteral("FRMSPLITT"), [&](QWidget*) {
+            if (r.prompt == Prompt::ExistingFile)
+                answerExisting(run);
+            Grid* sg = grid(QStringLiteral("TDBGrid1"));
+            sg->activateWindow();
+            sg->setFocus();
+            settle();
+            sg->setCurrentCell(0, 1);
+            typeKeys(sg, QStringLiteral("31"));
+            lastKeyAt = clock.elapsed();
+            ASSERT_TRUE(sg->editing());
+            ASSERT_TRUE(sg->isAncestorOf(QApplication::focusWidget())) << "the split's editor has the focus";
+            heatsAndKeys(run);
+            EXPECT_EQ(sg->text(0, 1).trimmed(), QStringLiteral(":31.20")) << "the split whole";
+            click(QStringLiteral("cmdOK"));
+        });
+        g->setFocus();
+        g->setCurrentCell(rowOf(g, 2, 1), TimeCol);
+        click(QStringLiteral("cmdSplits"));
+    } else {
+        if (r.typing == Typing::Cell) {
+            ASSERT_TRUE(typeLeavingCellOpen(g, rowOf(g, 2, 1), TimeCol, QStringLiteral("1054")));
+            lastKeyAt = clock.elapsed();
+        }
+        auto* heatBox = find<QLineEdit>(QStringLiteral("txtDAKheater"));
+        if (r.typing == Typing::HeatBox) {
+            // "1" of "12" typed into the file's heat box.
+            heatBox->activateWindow();
+            heatBox->setFocus();
+            settle();
+            heatBox->selectAll();
+            keys(QStringLiteral("1"));
+            ASSERT_EQ(heatBox->text(), QStringLiteral("1"));
+        }
+        heatsAndKeys(run);
+        if (r.typing == Typing::HeatBox) {
+            EXPECT_EQ(heatBox->text(), QStringLiteral("12")) << "the heat box whole";
+        }
+    }
+    run.shown = boxes.shown;
+    run.boxesShown = nullptr;
+}
+
+// Each message once, in the heats' order; while typing only once the typing ended, at once when
+// nobody typed.
+void ScreenPushedHeatTest::expectMessages(const RowRun& run)
+{
+    QStringList texts;
+    for (const auto& s : run.shown)
+        texts << s.text;
+    QStringList expected;
+    switch (run.r.prompt) {
+    case Prompt::Stored:
+        expected = {stored(1, 1)};
+        break;
+    case Prompt::Retransmit:
+        expected = {QStringLiteral("Error in data file, re transmit!")};
+        break;
+    case Prompt::ExistingFile:
+        expected = {stored(1, 5)};
+        break;
+    case Prompt::TimeTechQuestion:
+        expected = {QStringLiteral("Importing times for EVENT # 1   HEAT # 1?"), stored(1, 1)};
+        break;
+    case Prompt::NotWritable:
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_TRUE(texts[0].startsWith(
+            QLatin1String("The heat from the timer (EVENT # 1  HEAT # 1) was not saved.")))
+            << texts[0].toStdString();
+        expected = texts;
+        break;
+    case Prompt::TwoHeats:
+    case Prompt::TwoHeatsInABurst:
+        expected = {stored(1, 1), stored(1, 2)};
+        break;
+    }
+    EXPECT_EQ(texts, expected);
+    const qint64 firstShown = run.askedAt >= 0 ? run.askedAt : run.shown.empty() ? -1 : run.shown.front().at;
+    ASSERT_GE(firstShown, 0);
+    if (run.r.typing == Typing::None)
+        EXPECT_LT(firstShown - run.collectedAt, kQuietMs) << "shown at once";
+    else
+        EXPECT_GE(firstShown - lastKeyAt, kQuietMs * 8 / 10) << "shown once the typing ended";
+}
+
+// The typed values whole, and the heats' files as the console sent them.
+void ScreenPushedHeatTest::expectTypedAndStored(const RowRun& run)
+{
+    if (run.r.typing == Typing::Cell) {
+        EXPECT_EQ(savedTime(dee), QStringLiteral("65.43"));
+        EXPECT_EQ(savedTime(eve), QStringLiteral("31.12"));
+    } else if (run.r.typing == Typing::Splits) {
+        EXPECT_EQ(value(QStringLiteral("SELECT trim(TIME) FROM splits WHERE ATHLETE = ? AND SPLITNUM = 1"),
+                        {deeAthlete})
+                      .toString(),
+                  QStringLiteral(":31.20"));
+    }
+    switch (run.r.prompt) {
+    case Prompt::Stored:
+    case Prompt::TimeTechQuestion:
+        EXPECT_EQ(contents(raceFile(run.name(1))), run.heat + "\r\n");
+        break;
+    case Prompt::ExistingFile:
+        EXPECT_EQ(contents(raceFile(run.name(1))), run.earlier);
+        EXPECT_EQ(contents(raceFile(run.name(5))), run.heat + "\r\n") << "under the answer's name";
+        break;
+    case Prompt::Retransmit:
+    case Prompt::NotWritable:
+        EXPECT_EQ(raceFiles(), QStringList());
+        break;
+    case Prompt::TwoHeats:
+    case Prompt::TwoHeatsInABurst:
+        EXPECT_EQ(contents(raceFile(run.name(1))), run.heat + "\r\n");
+        EXPECT_EQ(contents(raceFile(run.name(2))), run.second + "\r\n");
+        break;
+    }
+}
+} // namespace
+
+TEST_F(ScreenPushedHeatTest, TheStoredMessageWaitsUntilTheDirectorStopsTyping)
+{
+    for (const Family family : {Family::Daktronic1000, Family::Omega})
+        for (const Typing typing : {Typing::Cell, Typing::Splits, Typing::HeatBox, Typing::None})
+            runRow({Prompt::Stored, family, typing});
+}
+
+TEST_F(ScreenPushedHeatTest, ARefusedOrUnwrittenHeatIsToldOnceTheDirectorStopsTyping)
+{
+    for (const Typing typing : {Typing::Cell, Typing::Splits, Typing::None})
+        runRow({Prompt::Retransmit, Family::Daktronic1000, typing});
+    runRow({Prompt::NotWritable, Family::Daktronic1000, Typing::Cell});
+    runRow({Prompt::NotWritable, Family::Omega, Typing::Cell});
+    runRow({Prompt::NotWritable, Family::Omega, Typing::None});
+}
+
+TEST_F(ScreenPushedHeatTest, AQuestionsHeatWaitsWholeForItsAnswerUntilTheDirectorStopsTyping)
+{
+    for (const Typing typing : {Typing::Cell, Typing::None})
+        runRow({Prompt::ExistingFile, Family::Daktronic1000, typing});
+    runRow({Prompt::ExistingFile, Family::Omega, Typing::Splits});
+    for (const Typing typing : {Typing::Cell, Typing::Splits, Typing::None})
+        runRow({Prompt::TimeTechQuestion, Family::TimeTech, typing});
+}
+
+TEST_F(ScreenPushedHeatTest, TwoHeatsPushedWhileTheDirectorTypesGiveTwoMessagesInTheirOrder)
+{
+    for (const Family family : {Family::Daktronic1000, Family::Omega}) {
+        runRow({Prompt::TwoHeats, family, Typing::Cell});
+        runRow({Prompt::TwoHeatsInABurst, family, Typing::Cell});
+    }
+}
+
+namespace
+{
+// Event 1 (a timed final): Ann in lane 1, Bea in lane 2 and Cat in lane 3 of heat 1; the real save.
+// A race file of a pushing console in the meet folder, read by "Retrieve from File".
+class ScreenRaceFileTest : public ResultsMeetTest
+{
+protected:
+    void SetUp() override
+    {
+        ResultsMeetTest::SetUp();
+        quietScreenSetup();
+        registerResultsSave();
+        addEvent({.number = 1});
+        annAthlete = addAthlete(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("12"));
+        ann = seeded(annAthlete, 1, 1, 1);
+        beaAthlete = addAthlete(QStringLiteral("Bea"), QStringLiteral("Moss"), QStringLiteral("12"));
+        bea = seeded(beaAthlete, 1, 1, 2);
+        catAthlete = addAthlete(QStringLiteral("Cat"), QStringLiteral("Park"), QStringLiteral("12"));
+        seeded(catAthlete, 1, 1, 3);
+        meetState().PrelimAnswer = 0;
+    }
+    void useTimer(Family family)
+    {
+        const char code = family == Family::Daktronic1000 ? '2' : family == Family::Omega ? '3' : '4';
+        setup(SetupTimerOptions).replace(1, 1, QLatin1Char(code));
+        savesetup(meetState().SetupValues);
+    }
+    void writeRaceFile(Family family, const QByteArray& text)
+    {
+        QFile f(QDir(meetFolderPath()).filePath(racefiles::prefix(family) + QStringLiteral("F00101.QV")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text + "\r\n");
+    }
+    // "Retrieve from File" for event 1, heat 1.
+    void retrieve()
+    {
+        type(QStringLiteral("txtDAKeventer"), QStringLiteral("1"));
+        type(QStringLiteral("txtDAKheater"), QStringLiteral("1"));
+        type(QStringLiteral("txtDAKheat"), QStringLiteral("1"));
+        click(QStringLiteral("cmdretrieveDAK"));
+        verifyPrompts();
+    }
+    QStringList splits(int athlete)
+    {
+        return column(QStringLiteral("SELECT SPLITNUM || '=' || trim(TIME) FROM splits WHERE EVENT = 1 AND "
+                                     "ATHLETE = ? AND ROUND = 'F' ORDER BY SPLITNUM"),
+                      {athlete});
+    }
+    QString savedTime(int eid)
+    {
+        return value(QStringLiteral("SELECT ifnull(finaltime, '') FROM entries WHERE EID = ?"), {eid})
+            .toString()
+            .trimmed();
+    }
+    static int rowOf(Grid* g, int lane)
+    {
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->text(r, ResultsCols::HeatCol).trimmed() == QLatin1String("1") &&
+                g->text(r, ResultsCols::LaneCol).trimmed() == QString::number(lane))
+                return r;
+        return -1;
+    }
+
+    int annAthlete = 0;
+    int ann = 0;
+    int beaAthlete = 0;
+    int bea = 0;
+    int catAthlete = 0;
+};
+} // namespace
+
+// Every lap a console sent is stored as a split, the last also the final time: on the retrieve,
+// again on a second retrieve, through the save and when the splits are shown again.
+TEST_F(ScreenRaceFileTest, EveryLapOfARaceFileIsStoredAsASplit)
+{
+    struct Case {
+        Family family;
+        QList<Lane> lanes;
+        QString annTime;       // as the grid shows it
+        QStringList annSplits; // as stored
+        QStringList catSplits;
+    };
+    const Case cases[] = {
+        {Family::Daktronic1000,
+         {{1, {"00:31.20", "01:05.43"}}, {2, {"00:00.00", "00:00.00"}}, {3, {"00:00.00", "01:09.99"}}},
+         QStringLiteral("1:05.43"),
+         {"1=:31.20", "2=1:05.43"},
+         {"1=", "2=1:09.99"}},
+        {Family::Omega,
+         {{1, {"00:31.20", "01:05.43"}}, {3, {"00:33.00", "01:09.99"}}},
+         QStringLiteral("01:05.43"),
+         {"1=00:31.20", "2=01:05.43"},
+         {"1=00:33.00", "2=01:09.99"}},
+        {Family::Kyrotech,
+         {{1, {"00:31.20", "01:05.43"}}, {3, {"00:30.12", "00:44.00", "00:58.40"}}},
+         QStringLiteral("1:05.43"),
+         {"1=:31.20", "2=1:05.43"},
+         {"1=:30.12", "2=:44.00", "3=:58.40"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(pushedheats::nameOf(c.family));
+        exec(QStringLiteral("UPDATE entries SET finaltime = NULL"));
+        exec(QStringLiteral("DELETE FROM splits"));
+        useTimer(c.family);
+        QByteArray text = pushedheats::heatOf(c.family, 1, 1, c.lanes);
+        if (c.family == Family::Kyrotech)
+            text += "0203  005900\r"; // a split that is not below Cat's final time
+        writeRaceFile(c.family, text);
+        openResultsScreen([&](ENTERINGRESULTS* w) {
+            Grid* g = w->TDBGrid1;
+            retrieve();
+            EXPECT_EQ(g->text(rowOf(g, 1), TimeCol).trimmed(), c.annTime);
+            EXPECT_EQ(splits(annAthlete), c.annSplits);
+            EXPECT_EQ(splits(catAthlete), c.catSplits);
+            // Retrieved again: the splits replaced, not doubled.
+            expectMsg(QStringLiteral("Overwrite Times?"), QStringLiteral("Replace existing times in heat 1?"),
+                      vb::Yes);
+            retrieve();
+            EXPECT_EQ(splits(annAthlete), c.annSplits);
+            EXPECT_EQ(splits(catAthlete), c.catSplits);
+            click(QStringLiteral("CMDEXIT"));
+        });
+        EXPECT_EQ(savedTime(ann), QStringLiteral("65.43"));
+        EXPECT_EQ(splits(annAthlete), c.annSplits) << "as the save leaves them";
+        // The screen opened again shows Ann's splits in the splits window.
+        openResultsScreen([&](ENTERINGRESULTS* w) {
+            Grid* g = w->TDBGrid1;
+            QStringList shown;
+            onModal(QStringLiteral("FRMSPLITT"), [&](QWidget*) {
+                Grid* sg = grid(QStringLiteral("TDBGrid1"));
+                for (int r = 0; r < 2; ++r)
+                    shown << sg->text(r, 1).trimmed();
+                click(QStringLiteral("cmdOK"));
+            });
+            g->setFocus();
+            g->setCurrentCell(rowOf(g, 1), TimeCol);
+            click(QStringLiteral("cmdSplits"));
+            QStringList stored;
+            for (const QString& split : c.annSplits)
+                stored << split.section(QLatin1Char('='), 1);
+            EXPECT_EQ(shown, stored);
+            click(QStringLiteral("CMDEXIT"));
+        });
+    }
+}
+
+// A race-file time for a lane without a swimmer brings the note the other console retrieves give;
+// once the swimmer is in that lane, the retrieve places the time with no note and the save keeps it.
+TEST_F(ScreenRaceFileTest, RetrieveFromFileNotesATimeForALaneWithoutASwimmer)
+{
+    useTimer(Family::Daktronic1000);
+    // Bea swam in lane 4; the heat sheet had her in lane 2.
+    writeRaceFile(
+        Family::Daktronic1000,
+        pushedheats::daktronic(1, 1, {{1, {"00:31.20", "01:05.43"}}, {4, {"00:35.00", "01:12.00"}}}));
+    const QString note = QStringLiteral("Note a time came in for a missing athlete.\r\rPlace athlete in the "
+                                        "correct lane and re-import times.");
+    openResultsScreen([&](ENTERINGRESULTS* w) {
+        Grid* g = w->TDBGrid1;
+        expectMsg(QString(), note, vb::OK);
+        retrieve();
+        ASSERT_GE(rowOf(g, 4), 0);
+        EXPECT_EQ(g->text(rowOf(g, 4), TimeCol).trimmed(), QStringLiteral("1:12.00"))
+            << "shown in the empty row";
+        click(QStringLiteral("CMDEXIT"));
+    });
+    exec(QStringLiteral("UPDATE entries SET finallane = 4 WHERE EID = ?"), {bea});
+    openResultsScreen([&](ENTERINGRESULTS*) {
+        expectMsg(QStringLiteral("Overwrite Times?"), QStringLiteral("Replace existing times in heat 1?"),
+                  vb::Yes);
+        retrieve();
+        click(QStringLiteral("CMDEXIT"));
+    });
+    EXPECT_EQ(savedTime(bea), QStringLiteral("72.00"));
+    EXPECT_EQ(savedTime(ann), QStringLiteral("65.43"));
+}
