@@ -14,6 +14,7 @@
 #include "store/setupelements.h"
 #include "store/setupfile.h"
 #include "support/chromiumdom.h"
+#include "support/showcount.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -367,25 +368,6 @@ TEST_F(MeetResultsScreenTest, PrintPreviewHandsTheChoicesToTheRunAndTakesBackThe
     EXPECT_EQ(at(12, 3), QStringLiteral("  2"));
     EXPECT_EQ(column(QStringLiteral("NAMEE")).filter(QStringLiteral("Ann2"), Qt::CaseInsensitive).size(), 1);
 }
-
-namespace
-{
-// How often a widget was shown.
-class ShowCount final : public QObject
-{
-public:
-    explicit ShowCount(QWidget* w) { w->installEventFilter(this); }
-    int shown = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show)
-            ++shown;
-        return false;
-    }
-};
-} // namespace
 
 // The progress strip shows while the results are assembled: the screen keeps its size and its buttons
 // their places under the director's mouse, print after print.

@@ -5,27 +5,12 @@
 
 #include "common/printreport.h"
 #include "sheets/sheetbuilders.h"
+#include "support/showcount.h"
 
 #include <QEvent>
 
 namespace
 {
-// How often a widget was shown.
-class ShowCount final : public QObject
-{
-public:
-    explicit ShowCount(QWidget* w) { w->installEventFilter(this); }
-    int shown = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show)
-            ++shown;
-        return false;
-    }
-};
-
 const QString kFirstRun = QStringLiteral("112100  1  1  1101000011000100000000000");
 
 struct Call {
