@@ -199,7 +199,7 @@ void SeedDUAL(SeedRun& run)
         });
         if (!seeded)
             return;
-        MsgBox(L(m::DualComplete));
+        MsgBox(withEventsLeft(run, L(m::DualComplete)));
         endWithSummary(run);
     } catch (const DbError& e) {
         tellRunFailure(run, e, 0);

@@ -117,10 +117,17 @@ void selectByHeatAndLane(SeedRun& run)
     run.EventEntries = chosen;
 }
 
+// The event an entry was entered in: the one it was combined from, else the one it stands in.
+double originalEvent(const SeedRun& run, const SeedEntry& e)
+{
+    return e.combineevent > 0 ? e.combineevent : double(run.SeedEvent);
+}
+
 // Relay letters used twice within one sub event by one team: one warning per pair.
-// Two relays of one team in the event under one letter (in a masters meet also one age group and
-// gender; in a multi-age event one sub event). `sameRelayToo`: a relay entered twice counts as well
-// (where the athlete check does not run to tell it).
+// Two relays of one team under one letter that were entered in one event (in a masters meet also
+// one age group and gender; in a multi-age event one sub event): the relays of two events joined
+// into one are told apart by the event they came from. `sameRelayToo`: a relay entered twice counts
+// as well (where the athlete check does not run to tell it).
 QStringList relayDuplicates(const SeedRun& run, bool sameRelayToo)
 {
     const bool masters = meetState().MastersMeet != 0;
@@ -141,6 +148,10 @@ QStringList relayDuplicates(const SeedRun& run, bool sameRelayToo)
             return c;
         if (a.club != b.club)
             return a.club < b.club ? -1 : 1;
+        const double ea = originalEvent(run, a);
+        const double eb = originalEvent(run, b);
+        if (ea != eb)
+            return ea < eb ? -1 : 1;
         if (!masters)
             return 0;
         const auto x = ageAndSex.value(a.athleteid);
@@ -443,6 +454,50 @@ EventOutcome seedEvent(SeedRun& run, qint16 number, std::mt19937& random)
     return EventOutcome::Next;
 }
 
+// The events of the range holding a result (a time, score or code) of an entry that takes part.
+QList<qint16> eventsWithResults(qint16 first, qint16 last)
+{
+    QList<qint16> events;
+    Recordset rs = meetDatabase().openRecordset(
+        QStringLiteral("SELECT DISTINCT EVENT FROM entries WHERE EVENT BETWEEN ? AND ? AND "
+                       "val(coalesce(scr, 0)) <> -1 AND val(coalesce(Bonus, 0)) <> -1 AND "
+                       "(val(coalesce(PRELIMTIME, '')) > 0 OR val(coalesce(FINALTIME, '')) > 0) "
+                       "ORDER BY EVENT"),
+        {int(first), int(last)});
+    for (; !rs.eof(); rs.moveNext())
+        events << static_cast<qint16>(rs.field(0).toInt());
+    return events;
+}
+
+// Whether the range holds an event other than `left`.
+bool otherEventsIn(qint16 first, qint16 last, const QList<qint16>& left)
+{
+    Recordset rs = meetDatabase().openRecordset(
+        QStringLiteral("SELECT DISTINCT EVENTNUM FROM events WHERE EVENTNUM BETWEEN ? AND ?"),
+        {int(first), int(last)});
+    for (; !rs.eof(); rs.moveNext())
+        if (!left.contains(static_cast<qint16>(rs.field(0).toInt())))
+            return true;
+    return false;
+}
+
+// Swum events are seeded again only when the director says so; false when nothing is left to seed.
+bool askAboutSwumEvents(SeedRun& run)
+{
+    run.leftAsTheyWere.clear();
+    const QList<qint16> swum = eventsWithResults(run.SeedFirstEvent, run.SeedLastEvent);
+    if (swum.isEmpty())
+        return true;
+    QStringList numbers;
+    for (const qint16 n : swum)
+        numbers << QString::number(n);
+    if (tell(run, L(m::AlreadySwum).arg(numbers.join(QStringLiteral(", "))),
+             vb::YesNo + vb::Question + vb::DefaultButton2) == vb::Yes)
+        return true;
+    run.leftAsTheyWere = swum;
+    return otherEventsIn(run.SeedFirstEvent, run.SeedLastEvent, swum);
+}
+
 void seedNow(SeedRun& run)
 {
     MeetState& s = meetState();
@@ -461,6 +516,8 @@ void seedNow(SeedRun& run)
     }
     run.SeedFirstEvent = *first;
     run.SeedLastEvent = *last;
+    if (!askAboutSwumEvents(run))
+        return;
     if (run.OptDual) {
         SeedDUAL(run);
         return;
@@ -502,7 +559,7 @@ void seedNow(SeedRun& run)
     });
     if (!seeded)
         return;
-    MsgBox(L(m::Complete).arg(run.Text1, run.Text2));
+    MsgBox(withEventsLeft(run, L(m::Complete).arg(run.Text1, run.Text2)));
     endWithSummary(run);
 }
 
@@ -516,6 +573,8 @@ void SEEDNOW(SeedRun& run)
     } catch (const DbError& e) {
         tellRunFailure(run, e, 0);
     }
+    // The choice holds for this run only.
+    run.leftAsTheyWere.clear();
 }
 
 std::optional<SeedBar> seedBar(int done, int total)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -58,6 +59,7 @@ struct SeedEntry {
     QString seedtime;
     double seed = 0; // the numeric value of seedtime
     QString subb;
+    double combineevent = 0; // the number its combineevent holds (0 for none)
     int exhibition = 0;
     int bonus = 0;
     int scr = 0;
@@ -113,6 +115,9 @@ struct SeedRun {
     // The pattern row in use: the lane of seed positions 1..12 (element 0 unused).
     std::array<qint16, 13> LanePatternRow{};
     qint16 EventCount = 0;
+    // The events of this run's range that hold results and that the director chose to leave as they
+    // were: every road of the run passes them over.
+    QList<qint16> leftAsTheyWere;
 
     // Moved-log lines of the event being seeded, written once its entries are committed.
     QStringList pendingLog;
@@ -248,4 +253,9 @@ inline constexpr const char* Reseed =
     "You may re-seed as many times as you wish but be sure that this is what you intend.\r\r"
     "ARE YOU SURE YOU WISH TO SEED THIS AND OTHER EVENTS?";
 inline constexpr const char* DualComplete = "Requested seeding is complete...";
+
+// Events of the range that already hold results.
+inline constexpr const char* AlreadySwum =
+    "Events %1 already have results. Seed them again? Their heats, lanes and final line-up will change.";
+inline constexpr const char* LeftAsTheyWere = "Events %1 were left as they were.";
 } // namespace seedmsg

@@ -122,7 +122,7 @@ void loadSeedEvent(SeedRun& run, qint16 number)
         meetDatabase(),
         QStringLiteral("SELECT e.EID, e.ATHLETEID, e.SEEDTIME, e.SEEDCOURSE, e.CourseOrder, e.EXHIBITION, "
                        "e.Bonus, e.scr, e.SUBB, e.PRELIMHEAT, e.PRELIMLANE, e.FINALHEAT, e.FINALLANE, a.ID, "
-                       "a.FIRST, a.LAST, a.CLUB, t.TEAMID, t.NAMEE FROM entries AS e "
+                       "a.FIRST, a.LAST, a.CLUB, t.TEAMID, t.NAMEE, e.combineevent FROM entries AS e "
                        "LEFT JOIN athletes AS a ON a.ID = e.ATHLETEID "
                        "LEFT JOIN teams AS t ON t.TEAMID = a.CLUB WHERE e.EVENT = ? ORDER BY e.rowid"),
         {int(number)});
@@ -149,6 +149,7 @@ void loadSeedEvent(SeedRun& run, qint16 number)
         e.club = longOf(r.at(16));
         e.teamFound = !r.at(17).isNull();
         e.teamName = text(r.at(18));
+        e.combineevent = Val(text(r.at(19)));
         run.Entries.push_back(std::move(e));
     }
 }
@@ -503,6 +504,8 @@ void endWithSummary(SeedRun& run)
 bool seedEveryEvent(SeedRun& run, const std::function<bool(qint16)>& seedOne)
 {
     for (int number = run.SeedFirstEvent; number <= run.SeedLastEvent; ++number) {
+        if (run.leftAsTheyWere.contains(static_cast<qint16>(number)))
+            continue;
         try {
             if (!seedOne(static_cast<qint16>(number)))
                 return false;
@@ -512,6 +515,16 @@ bool seedEveryEvent(SeedRun& run, const std::function<bool(qint16)>& seedOne)
         }
     }
     return finishSeedEvents(run);
+}
+
+QString withEventsLeft(const SeedRun& run, const QString& complete)
+{
+    if (run.leftAsTheyWere.isEmpty())
+        return complete;
+    QStringList numbers;
+    for (const qint16 n : run.leftAsTheyWere)
+        numbers << QString::number(n);
+    return complete + QStringLiteral("\r\r") + L(m::LeftAsTheyWere).arg(numbers.join(QStringLiteral(", ")));
 }
 
 bool askedYes(SeedRun& run, const char* text, int style, const char* title)

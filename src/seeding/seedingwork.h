@@ -83,11 +83,15 @@ void tellRunFailure(SeedRun& run, const DbError& e, qint16 event);
 // The last flush of a run; false when it failed (told as a failure at the run's last event).
 bool finishSeedEvents(SeedRun& run);
 // Seeds the run's events in number order through `seedOne` (false: it stopped the run), then the last
-// flush. A failed read or write is told for its event. True when every event was seeded and written.
+// flush; the events in run.leftAsTheyWere are passed over whole. A failed read or write is told for
+// its event. True when every event was seeded and written.
 bool seedEveryEvent(SeedRun& run, const std::function<bool(qint16)>& seedOne);
 // The end of a run (everything committed by now): with collapsed heats the moved log closed and
 // where the changes are told; the progress bar hidden.
 void endWithSummary(SeedRun& run);
+
+// The completion message of a run, with the line naming the events it left as they were.
+QString withEventsLeft(const SeedRun& run, const QString& complete);
 
 // Asks a Yes/No question (once the events written so far are committed); true for Yes.
 bool askedYes(SeedRun& run, const char* text, int style, const char* title);

@@ -52,11 +52,14 @@ protected:
     }
 
     // A run over `event` with collapsing, the FIRST or the LAST heat preserved when asked.
+    // `swum`: the event holds a result, and the director seeds it again all the same.
     void collapse(int event, bool first, bool last, bool moved,
-                  const QString& log = QStringLiteral("moved1.txt"))
+                  const QString& log = QStringLiteral("moved1.txt"), bool swum = false)
     {
         const QString number = QString::number(event);
         SeedRun run = runFor(number, number);
+        if (swum)
+            expectMsg(QString(), L(m::AlreadySwum).arg(number), vb::Yes);
         expectMsg(L(m::CollapseTitle), L(m::Collapse), vb::Yes);
         expectMsg(L(m::PreserveTitle), L(m::PreserveFirst), first ? vb::Yes : vb::No);
         if (!first)
@@ -179,7 +182,7 @@ TEST_F(SeedCollapseTest, APrelimsFinalsEventIsKeptAndCollapsedInItsPrelims)
         if (c.swum)
             meetDatabase().execute(QStringLiteral("UPDATE entries SET PRELIMTIME = '31.00' WHERE EID = ?"),
                                    {eids.front()});
-        collapse(number, false, false, c.moved, QStringLiteral("moved%1.txt").arg(number));
+        collapse(number, false, false, c.moved, QStringLiteral("moved%1.txt").arg(number), c.swum);
         EXPECT_EQ(prelims(eids), QString::fromLatin1(c.prelims));
         EXPECT_EQ(finals(eids), QString::fromLatin1(c.finals));
     }
