@@ -2241,9 +2241,10 @@ TEST_F(AthletesTest, AnEntryTheGridDoesNotShowRefusesASecondInItsEvent)
         });
         EXPECT_EQ(stored(), c.expected ? QString::fromLatin1(c.expected) : before);
         if (c.road == InGrid && !c.message.isEmpty() && c.split) {
-            // One entry of Ann's in the event: the seeding runs.
+            // One entry of Ann's in the event: the seeding runs (asked first, as her entry has a result).
             SeedRun run;
             run.Text1 = run.Text2 = QStringLiteral("7");
+            expectMsg(QString(), QString::fromLatin1(seedmsg::AlreadySwum).arg(7), vb::Yes);
             expectMsg(QString(), QString::fromLatin1(seedmsg::Complete).arg(run.Text1, run.Text2), vb::OK);
             SEEDNOW(run);
             verifyPrompts();
