@@ -264,7 +264,12 @@ void TIMEFORMEET(const SheetChoices& choices, SheetContext& context)
                 const CurrentEvent& e = currentEvent();
                 if (e.CurDiving)
                     continue;
-                GetEntrants(o, s);
+                // A timed final swims its own heats under either Type: the finals choice of the other
+                // documents, which list nothing for it, does not pass it over here.
+                HeatSheetOptions roundOptions = o;
+                if (!isPrelimFinalFormat(e.CurEventFormat))
+                    roundOptions.Opttimedfinal = 1;
+                GetEntrants(roundOptions, s);
                 if (s.QueryFailed) {
                     stopped = true;
                     return;
@@ -287,7 +292,7 @@ void TIMEFORMEET(const SheetChoices& choices, SheetContext& context)
                 const bool finalsRound = s.SeqRound != QLatin1String("P") && pf;
                 Recordset& r = s.Entrants;
                 for (; !r.eof(); r.moveNext()) {
-                    GETHEATLANE(o, s);
+                    GETHEATLANE(roundOptions, s);
                     if (s.StopBuild) {
                         s.StopBuild = false;
                         stopped = true;
@@ -309,13 +314,11 @@ void TIMEFORMEET(const SheetChoices& choices, SheetContext& context)
                     }
                     round.entries << entry;
                 }
-                if (o.Opttimedfinal == 2) {
-                    round.heats = maxFinal;
-                    if (blankPrelim)
-                        continue;
-                } else {
-                    round.heats = pf ? maxPrelim : maxFinal;
-                }
+                // The heats the round swims, whichever Type is chosen: the prelim heats of a prelims
+                // round, the final heats of a final or a timed final.
+                round.heats = pf && !finalsRound ? maxPrelim : maxFinal;
+                if (finalsChosen(o) && pf && blankPrelim)
+                    continue;
                 QString line;
                 for (const QString& l : titles)
                     if (!l.isEmpty() && ValInt(l.left(3)) == s.EventNum) {

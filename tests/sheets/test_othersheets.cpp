@@ -535,9 +535,9 @@ TEST_F(OtherSheetsTest, TheTimeLineWritesASequencesRoundsAndCancelLeavesTheTable
     run(&TIMEFORMEET, c);
     EXPECT_EQ(printed, QStringList{QStringLiteral("zarnschedule")});
     // Event 1: heat 1 lasts 70 s, heat 2 66 s; event 2's final lasts 60 s (the DQ prelim time takes the
-    // default of a 50), and under "Prelims" its heats are counted from the prelim heats (2).
+    // default of a 50) in its one final heat.
     EXPECT_EQ(lines({"message2", "record1", "record2", "record3", "record5", "record6", "cut1", "cut2", "ID", "Order"}),
-              (QStringList{"2|9:30:00|9:32:46|5|30|120||Morning|0|1", "2|9:34:46|9:36:16|6|30|300||Morning|0|2"}));
+              (QStringList{"2|9:30:00|9:32:46|5|30|120||Morning|0|1", "1|9:34:46|9:35:46|6|30|300||Morning|0|2"}));
     // ALL: the same rows with the sequence's id and list position.
     c.sequenceIndex = 2;
     c.options.ComboSequences = c.sequenceItems[2];
@@ -549,6 +549,66 @@ TEST_F(OtherSheetsTest, TheTimeLineWritesASequencesRoundsAndCancelLeavesTheTable
     run(&TIMEFORMEET, c);
     EXPECT_TRUE(printed.isEmpty());
     EXPECT_EQ(column(QStringLiteral("record1")).size(), 2);
+}
+
+// A round's heats are the heats it swims under either Type: a final's final heats (then the session's
+// break, not the gap between heats), a timed final's heats, a prelims round's prelim heats.
+TEST_F(OtherSheetsTest, EachRoundOfTheTimeLineCountsTheHeatsItSwimsUnderEitherType)
+{
+    const QString start = QStringLiteral("0430");
+    const auto timeLine = [&](int type, bool byEvent) {
+        setupValue(SetupDurationBy) = byEvent ? QStringLiteral("1") : QStringLiteral("2");
+        SheetChoices c = choices(sheetdoc::MeetDuration, 1, 1);
+        c.options.optnumbers = 4;
+        c.options.Opttimedfinal = static_cast<qint16>(type);
+        c.sequenceItems = {QStringLiteral("NO SEQUENCE USED"), item(QStringLiteral("Evening"), 1),
+                           QStringLiteral("ALL for TimeLine/WarmUp").leftJustified(40) + QStringLiteral("0    ")};
+        c.sequenceIndex = 1;
+        c.options.ComboSequences = c.sequenceItems[1];
+        run(&TIMEFORMEET, c);
+        return lines({"message2", "record1", "record2", "record3"});
+    };
+    // Event 2's final (36 s, the slowest prelim time 36.50), a 5-minute break, then the timed final
+    // event 1 in two heats (70 s, 30 s between, 66 s).
+    session(1, QStringLiteral("Evening"), start, {{2, QStringLiteral("F"), 5}, {1, QStringLiteral("F"), 0}});
+    const struct {
+        const char* what;
+        QStringList byEvent;
+        QStringList byHeat;
+    } sessions[] = {
+        {"a final, then a timed final",
+         {"1|4:30:00|4:30:36|6", "2|4:35:36|4:38:22|5"},
+         {"1|4:30:00|4:30:36|6", "1|4:35:36|4:36:46|2", "2|4:37:16|4:38:22|3"}},
+        // Two heats in the final: the B heat of Gil and Hal (40.10 and 40.50) after the A heat.
+        {"a final with an A and a B heat",
+         {"2|4:30:00|4:31:46|8", "2|4:36:46|4:39:32|5"},
+         {"1|4:30:00|4:30:36|6", "2|4:31:06|4:31:46|2", "1|4:36:46|4:37:56|2", "2|4:38:26|4:39:32|3"}},
+    };
+    for (const auto& k : sessions) {
+        SCOPED_TRACE(k.what);
+        if (QLatin1String(k.what).contains(QLatin1String("B heat"))) {
+            exec(QStringLiteral("UPDATE events SET DESC = '5' WHERE EVENTNUM = 2"));
+            exec(QStringLiteral("UPDATE entries SET FINALHEAT = 2, FINALLANE = 3 WHERE EVENT = 2 AND PRELIMTIME = '40.10'"));
+            exec(QStringLiteral("UPDATE entries SET FINALHEAT = 2, FINALLANE = 4 WHERE EVENT = 2 AND PRELIMTIME = '40.50'"));
+        }
+        for (int type : {1, 2}) {
+            EXPECT_EQ(timeLine(type, true), k.byEvent) << "Type " << type;
+            EXPECT_EQ(timeLine(type, false), k.byHeat) << "Type " << type;
+        }
+    }
+
+    // The other direction: the prelims under "Finals" swim their ten in two prelim heats (36 s each,
+    // by the seed times), though the final has one heat.
+    exec(QStringLiteral("UPDATE events SET DESC = '4' WHERE EVENTNUM = 2"));
+    exec(QStringLiteral("UPDATE entries SET FINALHEAT = 0, FINALLANE = 0 WHERE EVENT = 2 AND FINALHEAT = 2"));
+    exec(QStringLiteral("DELETE FROM allsequences"));
+    exec(QStringLiteral("DELETE FROM sequences"));
+    session(1, QStringLiteral("Evening"), start, {{2, QStringLiteral("P"), 0}});
+    for (int type : {1, 2}) {
+        EXPECT_EQ(timeLine(type, true), (QStringList{"2|4:30:00|4:31:42|10"})) << "Type " << type;
+        EXPECT_EQ(timeLine(type, false), (QStringList{"1|4:30:00|4:30:36|5", "2|4:31:06|4:31:42|5"}))
+            << "Type " << type;
+    }
 }
 
 // ---------------------------------------------------------------- warm-up totals
