@@ -1,6 +1,7 @@
 #include "entryprintfixture.h"
 
 #include "platform/db/database.h"
+#include "platform/report/reportlayout.h"
 #include "store/meetstate.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,38 @@ TEST_F(EntryLabelsTest, TheTemplateFollowsTheLongestLabelAndLongListsGoOnOverFur
               QStringList({QStringLiteral("19 50    BK"), QStringLiteral("20 50    BK"), QStringLiteral("<null>")}));
     EXPECT_EQ(labels.at(2).at(0), pad(QStringLiteral("Brook, Beth"), 25));
     EXPECT_EQ(printed.back().path, QStringLiteral("zarnentrylabel.rpt"));
+}
+
+// Both label templates print on one sheet of 3 across and 10 down, as the reminder on choosing them
+// says: 31 athletes of ten entries fill one page and begin a second.
+TEST_F(EntryLabelsTest, TheTallLabelsPrintThirtyToASheet)
+{
+    team(3, QStringLiteral("Sharks"));
+    for (int e = 1; e <= 10; ++e)
+        event(e, QStringLiteral("BACKSTROKE"), 50);
+    for (int a = 1; a <= 31; ++a) {
+        swimmer(a, QStringLiteral("Swimmer"), QStringLiteral("Number%1").arg(a, 2, 10, QLatin1Char('0')), 3);
+        for (int e = 1; e <= 10; ++e)
+            entry(a, e);
+    }
+    ASSERT_TRUE(printEntries(choices(3)));
+    ASSERT_EQ(printed.back().path, QStringLiteral("zarnentrylabel.rpt"));
+    ASSERT_TRUE(printed.back().model) << printed.back().error.toStdString();
+    const QVector<ReportPage>& pages = printed.back().model->pages;
+    ASSERT_EQ(pages.size(), 2);
+    const auto labels = [](const ReportPage& page) {
+        int n = 0;
+        for (const PageText& t : page.texts)
+            n += t.text.contains(QLatin1String("Swimmer")) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(labels(pages.at(0)), 30);
+    EXPECT_EQ(labels(pages.at(1)), 1);
+    // Every entry of a label is on it.
+    int entries = 0;
+    for (const PageText& t : pages.at(1).texts)
+        entries += t.text.contains(QLatin1String("50    BK")) ? 1 : 0;
+    EXPECT_EQ(entries, 10);
 }
 
 TEST_F(EntryLabelsTest, NoAthleteLeavesTheOldLabelsAndPrintsNothing)
