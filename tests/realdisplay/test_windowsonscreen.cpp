@@ -1,6 +1,7 @@
 #include "app/ui/areawindows.h"
 #include "app/ui/form1.h"
 #include "entries/athletes.h"
+#include "platform/ui/qtprompts.h"
 #include "platform/db/database.h"
 #include "platform/ui/basewindow.h"
 #include "platform/ui/grid.h"
@@ -20,8 +21,11 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
@@ -730,4 +734,127 @@ TEST_F(RealDisplayTest, TheRelayScreenShowsTheFourLegsOfTheChosenRelayWhole)
     EXPECT_EQ(legs->verticalScrollBar()->value(), 0);
     expectWholeOnScreen(w, "EnterRelays with a relay chosen");
     w->hide();
+}
+
+namespace
+{
+
+// The program's own message boxes, each answered by Enter once the X server shows it; their texts in
+// order.
+class EnterOnEveryBox
+{
+public:
+    EnterOnEveryBox()
+    {
+        m_timer.setInterval(30);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
+                return;
+            // One press a box: the next tick finds the next one.
+            if (m_pressed == box)
+                return;
+            m_pressed = box;
+            texts << box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        m_timer.start();
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+    QPointer<QMessageBox> m_pressed;
+};
+
+// The X server's input focus: the window that takes the keys.
+xcb_window_t inputFocus()
+{
+    xcb_connection_t* c = xConnection();
+    xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const xcb_window_t w = r ? r->focus : xcb_window_t(XCB_WINDOW_NONE);
+    free(r);
+    return w;
+}
+
+} // namespace
+
+// With no window manager to give it back, the window under a message box is active again once the box
+// closes, with the X server's input focus: the athlete screen's boxes then take and lose the focus as
+// the keys move it, so an entry typed by event number (F9) is entered when the time box is left.
+TEST_F(RealDisplayTest, TheAthleteScreenIsActiveAgainOnceAMessageBoxCloses)
+{
+    Database& db = *meetState().MeetDatabase;
+    meetState().MeetTypeCode = 1;
+    meetState().MastersMeet = 0;
+    // Cole has no registration id (her save reminds of it), Ames has one; event 7 is open to all.
+    db.execute(QStringLiteral("INSERT INTO athletes (ID, FIRST, LAST, AGE, SEX, CLUB, IR, BIRTHDATE, DOB, REG) "
+                              "VALUES (9101, 'Bo', 'Cole', '10', 'F', 901, 'I', '03/04/2015', "
+                              "'2015-03-04 00:00:00', NULL), (9102, 'Ann', 'Ames', '10', 'F', 901, 'I', "
+                              "'03/04/2015', '2015-03-04 00:00:00', '030415ANNAME')"));
+    db.execute(QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, SX, EVENTDIST, STROKENAME, IR, LOW, HIGH, "
+                              "\"DESC\", MultiAge, Sub, Course) VALUES (7, 'Mixed', 'X', 50, 'Free', 'I', '1', "
+                              "'109', '1', 'NO', '', 'Y')"));
+    QtPrompts real;
+    installPrompts(&real);
+    installModalRunner(&real);
+    const QString noReg = promptText(QString::fromLatin1(athletemsg::NoReg));
+    const struct {
+        const char* how;
+        std::function<void()> leaveCole; // the step whose message box closes
+        QString message;
+    } cases[] = {
+        {"a name search's save",
+         [this] {
+             type(QStringLiteral("TextName"), QStringLiteral("Ames"));
+             click(QStringLiteral("cmdNameSearch"));
+         },
+         noReg},
+        {"a name search that finds nobody",
+         [this] {
+             // Cole's save reminds first; the search then finds nobody and Cole stays.
+             type(QStringLiteral("TextName"), QStringLiteral("Nobody"));
+             click(QStringLiteral("cmdNameSearch"));
+         },
+         promptText(QString::fromLatin1(athletemsg::NoSuchName).arg(QStringLiteral("NOBODY")))},
+        {"Next", [this] { click(QStringLiteral("cmdnext")); }, noReg},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.how);
+        db.execute(QStringLiteral("DELETE FROM entries WHERE EVENT = 7"));
+        BaseWindow* w = WindowRegistry::get(QStringLiteral("FrmEntries"));
+        ASSERT_NE(w, nullptr);
+        showOnServer(w);
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 3000));
+        EnterOnEveryBox director;
+        type(QStringLiteral("Text2"), QStringLiteral("9101"));
+        press(QStringLiteral("Text2"), Qt::Key_Return);
+        ASSERT_EQ(textOf(QStringLiteral("txtcode")), QStringLiteral("9101"));
+        director.texts.clear();
+        k.leaveCole();
+        EXPECT_TRUE(director.texts.contains(k.message)) << director.texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 3000))
+            << "the active window after the box: "
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString()
+                                             : std::string("none"));
+        EXPECT_EQ(inputFocus(), static_cast<xcb_window_t>(w->winId()));
+        const qint32 id = textOf(QStringLiteral("txtcode")).toInt();
+        QWindow* keys = w->windowHandle();
+        for (const int key : {int(Qt::Key_F9), int(Qt::Key_7), int(Qt::Key_Return), int(Qt::Key_N), int(Qt::Key_T),
+                              int(Qt::Key_Return)}) {
+            QTest::keyClick(keys, Qt::Key(key));
+            QTest::qWait(20);
+        }
+        click(QStringLiteral("cmdexit"));
+        EXPECT_TRUE(QTest::qWaitFor([w] { return !w->isVisible(); }, 3000));
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(ATHLETEID || ' ' || SEEDTIME) FROM entries "
+                                           "WHERE EVENT = 7"))
+                      .toString(),
+                  QStringLiteral("%1 9999.55").arg(id))
+            << "one entry of the athlete on the screen";
+        WindowRegistry::unloadAll();
+    }
+    installPrompts(&m_answers);
+    installModalRunner(&m_answers);
 }

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace
@@ -74,6 +75,37 @@ private:
     bool m_busy;
 };
 
+// A box or modal window, once closed, gives the activation back to the window that had it: with no
+// window manager to do so, that window would stay inactive, its boxes getting no focus events. The
+// activation arrives later, from the window system: a box shown before it does gives it back to the
+// same window.
+class ActiveAgainAfter
+{
+public:
+    ActiveAgainAfter() : m_window(QApplication::activeWindow())
+    {
+        if (!m_window && givenBack() && givenBack()->isVisible())
+            m_window = givenBack();
+    }
+    ~ActiveAgainAfter()
+    {
+        if (!m_window || !m_window->isVisible())
+            return;
+        givenBack() = m_window;
+        m_window->activateWindow();
+    }
+    ActiveAgainAfter(const ActiveAgainAfter&) = delete;
+    ActiveAgainAfter& operator=(const ActiveAgainAfter&) = delete;
+
+private:
+    static QPointer<QWidget>& givenBack()
+    {
+        static QPointer<QWidget> window;
+        return window;
+    }
+    QPointer<QWidget> m_window;
+};
+
 } // namespace
 
 QString promptText(const QString& text)
@@ -122,6 +154,7 @@ int QtPrompts::answerOf(const QMessageBox& box, const QAbstractButton* clicked)
 
 int QtPrompts::msgBox(const QString& prompt, int style, const QString& title)
 {
+    const ActiveAgainAfter activeAgain;
     std::unique_ptr<QMessageBox> box = buildMessageBox(prompt, style, title);
     ArrowWhileBusy arrow(m_busyDepth > 0);
     box->exec();
@@ -130,6 +163,7 @@ int QtPrompts::msgBox(const QString& prompt, int style, const QString& title)
 
 QString QtPrompts::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
+    const ActiveAgainAfter activeAgain;
     bool ok = false;
     ArrowWhileBusy arrow(m_busyDepth > 0);
     const QString text = QInputDialog::getText(QApplication::activeWindow(), promptTitle(title),
@@ -139,12 +173,14 @@ QString QtPrompts::inputBox(const QString& prompt, const QString& title, const Q
 
 QString QtPrompts::openFileName(const QString& title, const QString& folder, const QString& filter)
 {
+    const ActiveAgainAfter activeAgain;
     ArrowWhileBusy arrow(m_busyDepth > 0);
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), promptTitle(title), folder, filter);
 }
 
 QString QtPrompts::saveFileName(const QString& title, const QString& folder, const QString& filter)
 {
+    const ActiveAgainAfter activeAgain;
     ArrowWhileBusy arrow(m_busyDepth > 0);
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), promptTitle(title), folder, filter);
 }
@@ -152,6 +188,7 @@ QString QtPrompts::saveFileName(const QString& title, const QString& folder, con
 QString QtPrompts::saveFileNameWithSuffix(const QString& title, const QString& folder, const QString& filter,
                                          const QString& defaultSuffix)
 {
+    const ActiveAgainAfter activeAgain;
     ArrowWhileBusy arrow(m_busyDepth > 0);
     // The static chooser takes no default suffix; the dialog adds it to a name without a ".".
     QFileDialog dialog(QApplication::activeWindow(), promptTitle(title), folder, filter);
@@ -166,6 +203,7 @@ QString QtPrompts::saveFileNameWithSuffix(const QString& title, const QString& f
 
 QString QtPrompts::folderName(const QString& title, const QString& folder)
 {
+    const ActiveAgainAfter activeAgain;
     ArrowWhileBusy arrow(m_busyDepth > 0);
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), promptTitle(title), folder);
 }
@@ -184,6 +222,7 @@ void QtPrompts::setBusy(bool busy)
 
 int QtPrompts::runModal(QWidget* w)
 {
+    const ActiveAgainAfter activeAgain;
     return runModalInLocalLoop(w);
 }
 
