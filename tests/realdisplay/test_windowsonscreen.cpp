@@ -1,10 +1,10 @@
 #include "app/ui/areawindows.h"
 #include "app/ui/form1.h"
 #include "entries/athletes.h"
-#include "platform/ui/qtprompts.h"
 #include "platform/db/database.h"
 #include "platform/ui/basewindow.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/qtprompts.h"
 #include "store/meetstate.h"
 #include "store/schema.h"
 #include "support/safestanswers.h"
@@ -25,9 +25,9 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTimer>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -788,13 +788,15 @@ TEST_F(RealDisplayTest, TheAthleteScreenIsActiveAgainOnceAMessageBoxCloses)
     meetState().MeetTypeCode = 1;
     meetState().MastersMeet = 0;
     // Cole has no registration id (her save reminds of it), Ames has one; event 7 is open to all.
-    db.execute(QStringLiteral("INSERT INTO athletes (ID, FIRST, LAST, AGE, SEX, CLUB, IR, BIRTHDATE, DOB, REG) "
-                              "VALUES (9101, 'Bo', 'Cole', '10', 'F', 901, 'I', '03/04/2015', "
-                              "'2015-03-04 00:00:00', NULL), (9102, 'Ann', 'Ames', '10', 'F', 901, 'I', "
-                              "'03/04/2015', '2015-03-04 00:00:00', '030415ANNAME')"));
-    db.execute(QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, SX, EVENTDIST, STROKENAME, IR, LOW, HIGH, "
-                              "\"DESC\", MultiAge, Sub, Course) VALUES (7, 'Mixed', 'X', 50, 'Free', 'I', '1', "
-                              "'109', '1', 'NO', '', 'Y')"));
+    db.execute(
+        QStringLiteral("INSERT INTO athletes (ID, FIRST, LAST, AGE, SEX, CLUB, IR, BIRTHDATE, DOB, REG) "
+                       "VALUES (9101, 'Bo', 'Cole', '10', 'F', 901, 'I', '03/04/2015', "
+                       "'2015-03-04 00:00:00', NULL), (9102, 'Ann', 'Ames', '10', 'F', 901, 'I', "
+                       "'03/04/2015', '2015-03-04 00:00:00', '030415ANNAME')"));
+    db.execute(
+        QStringLiteral("INSERT INTO events (EVENTNUM, EVENTSEX, SX, EVENTDIST, STROKENAME, IR, LOW, HIGH, "
+                       "\"DESC\", MultiAge, Sub, Course) VALUES (7, 'Mixed', 'X', 50, 'Free', 'I', '1', "
+                       "'109', '1', 'NO', '', 'Y')"));
     QtPrompts real;
     installPrompts(&real);
     installModalRunner(&real);
@@ -833,7 +835,8 @@ TEST_F(RealDisplayTest, TheAthleteScreenIsActiveAgainOnceAMessageBoxCloses)
         ASSERT_EQ(textOf(QStringLiteral("txtcode")), QStringLiteral("9101"));
         director.texts.clear();
         k.leaveCole();
-        EXPECT_TRUE(director.texts.contains(k.message)) << director.texts.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(director.texts.contains(k.message))
+            << director.texts.join(QStringLiteral(" | ")).toStdString();
         EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 3000))
             << "the active window after the box: "
             << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString()
@@ -841,8 +844,8 @@ TEST_F(RealDisplayTest, TheAthleteScreenIsActiveAgainOnceAMessageBoxCloses)
         EXPECT_EQ(inputFocus(), static_cast<xcb_window_t>(w->winId()));
         const qint32 id = textOf(QStringLiteral("txtcode")).toInt();
         QWindow* keys = w->windowHandle();
-        for (const int key : {int(Qt::Key_F9), int(Qt::Key_7), int(Qt::Key_Return), int(Qt::Key_N), int(Qt::Key_T),
-                              int(Qt::Key_Return)}) {
+        for (const int key : {int(Qt::Key_F9), int(Qt::Key_7), int(Qt::Key_Return), int(Qt::Key_N),
+                              int(Qt::Key_T), int(Qt::Key_Return)}) {
             QTest::keyClick(keys, Qt::Key(key));
             QTest::qWait(20);
         }

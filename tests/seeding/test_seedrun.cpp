@@ -7,12 +7,12 @@
 #include "events/eventops.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/savefailure.h"
 #include "seeding/seedscreen.h"
 #include "sheets/sheetoptions.h"
-#include "store/notifier.h"
 #include "store/busyretry.h"
 #include "store/meetstate.h"
-#include "platform/savefailure.h"
+#include "store/notifier.h"
 #include "support/foreignlock.h"
 
 #include <QThread>
@@ -100,7 +100,7 @@ protected:
         addEvent(diving);
         for (int i = 0; i < 6; ++i) {
             const qint64 eid = addEntries(4, {{QStringLiteral("D%1").arg(i), QStringLiteral("Diver"), 1,
-                                                QStringLiteral("%1").arg(300 - i)}})
+                                               QStringLiteral("%1").arg(300 - i)}})
                                    .front();
             // The four best of the prelims dive the final, the fourth best first.
             written(eid, i + 1, 0, i < 4 ? 4 - i : 0, 0);
@@ -111,7 +111,8 @@ protected:
         addFinal(5);
         const std::vector<qint64> unswum = addTimed(5, 3);
         for (int i = 0; i < 3; ++i)
-            written(unswum[i], 0, 0, meetState().HeatLaneEntry ? 1 : 0, meetState().HeatLaneEntry ? lanes[i] : 0);
+            written(unswum[i], 0, 0, meetState().HeatLaneEntry ? 1 : 0,
+                    meetState().HeatLaneEntry ? lanes[i] : 0);
         for (int n : {6, 7}) {
             addFinal(n);
             const std::vector<qint64> eids = addTimed(n, 2);
@@ -151,8 +152,8 @@ protected:
     // The event, heats and lanes of both rounds of every entry, in stored order.
     QStringList heatsAndLanes()
     {
-        return texts(QStringLiteral(
-            "SELECT EVENT, PRELIMHEAT, PRELIMLANE, FINALHEAT, FINALLANE, HASCHANGED FROM entries ORDER BY EID"));
+        return texts(QStringLiteral("SELECT EVENT, PRELIMHEAT, PRELIMLANE, FINALHEAT, FINALLANE, HASCHANGED "
+                                    "FROM entries ORDER BY EID"));
     }
 
     // The heat sheet of one event: "heat:lane" of each swimmer's line, in lane order.
@@ -176,7 +177,8 @@ protected:
             "SELECT HEAT, LANE FROM hstable WHERE trim(coalesce(NAMEE, '')) <> '' ORDER BY val(HEAT), "
             "val(LANE)"));
         for (; !rs.eof(); rs.moveNext())
-            out << QStringLiteral("%1:%2").arg(rs.field(0).toString().trimmed(), rs.field(1).toString().trimmed());
+            out << QStringLiteral("%1:%2").arg(rs.field(0).toString().trimmed(),
+                                               rs.field(1).toString().trimmed());
         return out.join(QLatin1Char(' '));
     }
 
@@ -339,8 +341,8 @@ TEST_F(SeedRunTest, TwoRelaysOfOneTeamUnderOneLetterStopTheRunInEveryRelayEvent)
          QString(), "", "BOYS"},
         {"girls 9-10 and 11-12 combined", false, threeTeams("10", "F", "12", "F"), false, QString(), "",
          "GIRLS"},
-        {"masters, two events of one gender and age group combined", true,
-         threeTeams("100", "F", "100", "F"), false, QString(), "", "GIRLS"},
+        {"masters, two events of one gender and age group combined", true, threeTeams("100", "F", "100", "F"),
+         false, QString(), "", "GIRLS"},
         {"combined, two of one team from one event",
          false,
          {{1, "10", "F", 1}, {2, "10", "F", 1}, {1, "10", "M", 2}, {1, "10", "M", 2}},
@@ -498,9 +500,10 @@ TEST_F(SeedRunTest, EventsThatAlreadyHaveResultsAreSeededAgainOnlyWhenTheDirecto
         }
         verifyPrompts();
         EXPECT_EQ(entriesOf(QStringLiteral("1, 2, 3, 4, 6")), before) << "every column, the sync mark too";
-        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM entries WHERE EVENT IN (5, 7) AND HASCHANGED <> -1"))
-                      .toInt(),
-                  0)
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT count(*) FROM entries WHERE EVENT IN (5, 7) AND HASCHANGED <> -1"))
+                .toInt(),
+            0)
             << "the others seeded";
         EXPECT_EQ(value(QStringLiteral("SELECT group_concat(FINALHEAT || ':' || FINALLANE, ' ') FROM "
                                        "(SELECT * FROM entries WHERE EVENT = 5 ORDER BY EID)"))
@@ -545,13 +548,19 @@ TEST_F(SeedRunTest, TheDualOptionAsksAboutSwumEventsBeforeItsOwnReseedQuestion)
     EXPECT_EQ(entriesOf(QStringLiteral("1")), before);
     EXPECT_EQ(finals(two), QStringLiteral("1:3 1:5"));
 
-    // Only swum events in the range, answered No: nothing more is asked or said.
-    run = runFor(QStringLiteral("1"), QStringLiteral("1"));
-    run.OptDual = true;
-    expectMsg(QString(), L(m::AlreadySwum).arg(1), vb::No);
-    SEEDNOW(run);
-    verifyPrompts();
-    EXPECT_EQ(entriesOf(QStringLiteral("1")), before);
+    // Only swum events in the range, answered No: nothing more is asked or said, with the Dual option
+    // or without it.
+    for (const bool dual : {true, false}) {
+        run = runFor(QStringLiteral("1"), QStringLiteral("1"));
+        run.OptDual = dual;
+        bool shown = false;
+        run.showProgress = [&](bool) { shown = true; };
+        expectMsg(QString(), L(m::AlreadySwum).arg(1), vb::No);
+        SEEDNOW(run);
+        verifyPrompts();
+        EXPECT_FALSE(shown) << dual;
+        EXPECT_EQ(entriesOf(QStringLiteral("1")), before) << dual;
+    }
 }
 
 TEST_F(SeedRunTest, EnteredHeatsAndLanesAreKeptAndTwoEntriesOnOnePlaceStopTheRun)
