@@ -162,6 +162,221 @@ struct Pass {
     QString name;
 };
 
+bool allItem(const QString& item)
+{
+    return item.startsWith(QLatin1String("ALL for TimeLine/WarmUp"));
+}
+
+// The sessions the chosen list item covers: the one chosen, or every one under ALL.
+QList<Pass> passesOf(const SheetChoices& choices)
+{
+    const QString chosen = choices.sequenceItems.value(choices.sequenceIndex);
+    QList<Pass> passes;
+    if (!allItem(chosen)) {
+        passes.append({0, static_cast<qint16>(ValInt(chosen.mid(40, 5))), chosen.left(40).trimmed()});
+        return passes;
+    }
+    for (int k = 1; k < choices.sequenceItems.size(); ++k) {
+        const QString item = choices.sequenceItems[k];
+        if (!allItem(item))
+            passes.append({k, static_cast<qint16>(ValInt(item.mid(40, 5))), item.left(40).trimmed()});
+    }
+    return passes;
+}
+
+// What every round of the run reads: the event list's titles and each event's distance.
+struct RunData {
+    HeatSheetOptions o;
+    bool byEvent = false;
+    bool all = false;
+    QStringList titles;
+    QHash<qint32, qint32> distances;
+};
+
+enum class Step { Kept, PassedOver, Stopped };
+
+// The round's title: "Ev " and the event's line of the event list, or its short name when that is
+// longer than 35 characters.
+QString roundTitle(const RunData& run, qint16 event)
+{
+    QString line;
+    for (const QString& l : run.titles)
+        if (!l.isEmpty() && ValInt(l.left(3)) == event) {
+            line = l;
+            break;
+        }
+    QString title = (QStringLiteral("Ev ") + line).trimmed();
+    if (title.size() > 35) {
+        QString text, stroke;
+        bool found = true;
+        GetEventName(event, true, text, found, stroke);
+        title = QStringLiteral("Ev ") + QString::number(event) +
+                QString(run.byEvent ? 5 : 2, QLatin1Char(' ')) + text.trimmed();
+    }
+    return title.left(35);
+}
+
+// Position p of the session: its event, round and gap from the session's rounds.
+qint32 takeSessionRound(HeatSheetBuilder& s, const Pass& pass, const QVector<qint16>& orders, qint16 p,
+                        qint32 betweenEvents)
+{
+    s.RangePos = p;
+    s.InSequence = false;
+    s.SeqRound = QStringLiteral(" ");
+    s.SeqFormat = QStringLiteral(" ");
+    s.EventNum = orders.value(p);
+    qint32 gap = betweenEvents;
+    Recordset row = meetDatabase().openRecordset(
+        QStringLiteral("SELECT evnum, pf, fmt, break FROM allsequences WHERE \"order\" = ? AND sequ = ? "
+                       "ORDER BY rowid"),
+        {int(orders.value(p)), int(pass.id)});
+    if (!row.eof()) {
+        s.EventNum = static_cast<qint16>(ValInt(row.field(0).toString()));
+        s.SeqRound = row.field(1).toString().trimmed().toUpper();
+        s.RoundCode = s.SeqRound;
+        s.SeqFormat = row.field(2).toString();
+        if (const qint32 b = ValInt(row.field(3).toString()); b != 0)
+            gap = b * 60;
+        s.InSequence = true;
+    }
+    return gap;
+}
+
+// The round of s.EventNum: its entries' heats and times. Passed over for a diving event, and under
+// "Finals" for a prelims/finals event with a blank prelims time; stopped when its entries cannot be
+// read or one is not seeded.
+Step readRound(const RunData& run, HeatSheetBuilder& s, qint32 gap, timeline::Round& round)
+{
+    GetEventData(s.EventNum);
+    const CurrentEvent& e = currentEvent();
+    if (e.CurDiving)
+        return Step::PassedOver;
+    const bool pf = isPrelimFinalFormat(e.CurEventFormat);
+    // A timed final swims its own heats under either Type: the finals choice of the other documents,
+    // which list nothing for it, does not pass it over here.
+    HeatSheetOptions roundOptions = run.o;
+    if (!pf)
+        roundOptions.Opttimedfinal = 1;
+    GetEntrants(roundOptions, s);
+    if (s.QueryFailed)
+        return Step::Stopped;
+    const qint32 fallback = timeline::defaultDuration(run.distances.value(s.EventNum));
+    QHash<qint64, QString> prelimTimes;
+    {
+        Recordset pt = meetDatabase().openRecordset(
+            QStringLiteral("SELECT eid, prelimtime FROM entries WHERE event = ?"), {int(s.EventNum)});
+        for (; !pt.eof(); pt.moveNext())
+            prelimTimes.insert(pt.field(0).toLongLong(), pt.field(1).toString());
+    }
+    round.back = e.CurStroke.toUpper().contains(QLatin1String("BACK"));
+    round.gap = gap;
+    round.defaultSeconds = fallback;
+    qint32 maxFinal = 0, maxPrelim = 0;
+    bool blankPrelim = false;
+    const bool finalsRound = s.SeqRound != QLatin1String("P") && pf;
+    Recordset& r = s.Entrants;
+    for (; !r.eof(); r.moveNext()) {
+        GETHEATLANE(roundOptions, s);
+        if (s.StopBuild) {
+            s.StopBuild = false;
+            return Step::Stopped;
+        }
+        const QString prelim = prelimTimes.value(r.field(QStringLiteral("eid")).toLongLong());
+        if (prelim.trimmed().isEmpty())
+            blankPrelim = true;
+        maxFinal = std::max(maxFinal, ValInt(r.field(QStringLiteral("finalheat")).toString()));
+        maxPrelim = std::max(maxPrelim, ValInt(r.field(QStringLiteral("prelimheat")).toString()));
+        timeline::Entry entry;
+        entry.heat = s.CurHeat;
+        if (finalsRound) {
+            if (s.SeqRound == QLatin1String("F"))
+                entry.seconds = timeline::usableTime(prelim) ? timeline::wholeSeconds(prelim) : fallback;
+        } else {
+            const QString seed = r.field(QStringLiteral("seedtime")).toString();
+            entry.seconds = timeline::usableTime(seed) ? timeline::wholeSeconds(seed) : fallback;
+        }
+        round.entries << entry;
+    }
+    // The heats the round swims, whichever Type is chosen: the prelim heats of a prelims round, the
+    // final heats of a final or a timed final.
+    round.heats = pf && !finalsRound ? maxPrelim : maxFinal;
+    if (finalsChosen(run.o) && pf && blankPrelim)
+        return Step::PassedOver;
+    round.title = roundTitle(run, s.EventNum);
+    return Step::Kept;
+}
+
+void writeRows(ScratchWriter& w, const RunData& run, const Pass& pass, const timeline::Session& session,
+               qint32& rowNumber)
+{
+    for (const timeline::Row& t : timeline::sessionRows(session, run.byEvent)) {
+        w.begin();
+        if (!t.message1.isEmpty())
+            w.set(QStringLiteral("Message1"), t.message1);
+        w.set(QStringLiteral("message2"), QString::number(t.message2));
+        w.set(QStringLiteral("record1"), t.record1);
+        w.set(QStringLiteral("record2"), t.record2);
+        w.set(QStringLiteral("record3"), QString::number(t.record3));
+        w.set(QStringLiteral("record5"), QString::number(session.between));
+        w.set(QStringLiteral("record6"), QString::number(t.record6));
+        w.set(QStringLiteral("cut1"), run.all ? QString::number(pass.id) : QString());
+        w.set(QStringLiteral("Order"), ++rowNumber);
+        w.set(QStringLiteral("cut2"), pass.name);
+        w.set(QStringLiteral("ID"), run.all ? pass.item : 0);
+        w.set(QStringLiteral("NewPage"), run.o.ChkNewPage ? QStringLiteral("Y") : QStringLiteral("N"));
+        w.write();
+    }
+}
+
+void tell(const char* text, const char* title)
+{
+    MsgBox(QString::fromLatin1(text), vb::Critical, QString::fromLatin1(title));
+}
+
+// One session's rounds into rows; false when the run stops (after its message).
+bool buildSession(ScratchWriter& w, const RunData& run, HeatSheetBuilder& s, const Pass& pass,
+                  qint32& rowNumber)
+{
+    Recordset seq = meetDatabase().openRecordset(
+        QStringLiteral(
+            "SELECT start, \"between\", betweenevents, extraback FROM sequences WHERE val(day) <> 999 "
+            "AND sid = ? ORDER BY rowid"),
+        {int(pass.id)});
+    if (pass.id == 0 || seq.eof()) {
+        tell(othersheetmsg::NoData, othersheetmsg::NoDataTitle);
+        return false;
+    }
+    if (run.distances.isEmpty()) {
+        tell(othersheetmsg::NoEvents, othersheetmsg::NoEventsTitle);
+        return false;
+    }
+    timeline::Session session;
+    session.start = seq.field(0).toString();
+    session.between = ValInt(seq.field(1).toString());
+    const qint32 betweenEvents = ValInt(seq.field(2).toString());
+    session.extraback = ValInt(seq.field(3).toString());
+    s.ActiveSequenceId = pass.id;
+    qint16 count = 0;
+    QVector<qint16> orders;
+    bool missing = false;
+    GetSequenceOrder(count, orders, pass.id, missing);
+    if (missing || count < 1)
+        return true;
+    s.SequenceOrders = orders;
+    for (qint16 p = 1; p <= count; ++p) {
+        const qint32 gap = takeSessionRound(s, pass, orders, p, betweenEvents);
+        timeline::Round round;
+        const Step step = readRound(run, s, gap, round);
+        if (step == Step::Stopped)
+            return false;
+        if (step == Step::Kept)
+            session.rounds << round;
+    }
+    s.EventNum = 0;
+    writeRows(w, run, pass, session, rowNumber);
+    return true;
+}
+
 } // namespace
 
 void TIMEFORMEET(const SheetChoices& choices, SheetContext& context)
@@ -174,22 +389,12 @@ void TIMEFORMEET(const SheetChoices& choices, SheetContext& context)
     s.PsychMode = false;
     if (!context.meetTimes())
         return;
-    const bool byEvent = setupValue(SetupDurationBy).trimmed() == QLatin1String("1");
-    HeatSheetOptions o = choices.options;
-    o.opt = sheetdoc::MeetDuration;
-    const QString chosen = choices.sequenceItems.value(choices.sequenceIndex);
-    const bool all = chosen.startsWith(QLatin1String("ALL for TimeLine/WarmUp"));
-    QList<Pass> passes;
-    if (all) {
-        for (int k = 1; k < choices.sequenceItems.size(); ++k) {
-            const QString item = choices.sequenceItems[k];
-            if (item.startsWith(QLatin1String("ALL for TimeLine/WarmUp")))
-                continue;
-            passes.append({k, static_cast<qint16>(ValInt(item.mid(40, 5))), item.left(40).trimmed()});
-        }
-    } else {
-        passes.append({0, static_cast<qint16>(ValInt(chosen.mid(40, 5))), chosen.left(40).trimmed()});
-    }
+    RunData run;
+    run.byEvent = setupValue(SetupDurationBy).trimmed() == QLatin1String("1");
+    run.o = choices.options;
+    run.o.opt = sheetdoc::MeetDuration;
+    run.all = allItem(choices.sequenceItems.value(choices.sequenceIndex));
+    const QList<Pass> passes = passesOf(choices);
 
     bool stopped = false;
     const bool built = sheetwork::buildRows(context, [&](Database& report) {
@@ -199,160 +404,18 @@ void TIMEFORMEET(const SheetChoices& choices, SheetContext& context)
                          QStringLiteral("record6"), QStringLiteral("cut1"), QStringLiteral("Order"),
                          QStringLiteral("cut2"), QStringLiteral("ID"), QStringLiteral("NewPage")});
         w.clear();
-        Database& db = meetDatabase();
-        QStringList titles;
-        FillEventList(titles, false, 0);
-        QHash<qint32, qint32> distances;
+        FillEventList(run.titles, false, 0);
         {
-            Recordset rs =
-                db.openRecordset(QStringLiteral("SELECT eventdist, eventnum FROM events ORDER BY eventnum"));
+            Recordset rs = meetDatabase().openRecordset(
+                QStringLiteral("SELECT eventdist, eventnum FROM events ORDER BY eventnum"));
             for (; !rs.eof(); rs.moveNext())
-                distances.insert(ValInt(rs.field(1).toString()), ValInt(rs.field(0).toString()));
+                run.distances.insert(ValInt(rs.field(1).toString()), ValInt(rs.field(0).toString()));
         }
         qint32 rowNumber = 0;
         for (const Pass& pass : passes) {
-            Recordset seq = db.openRecordset(
-                QStringLiteral("SELECT start, \"between\", betweenevents, extraback FROM sequences WHERE val(day) <> 999 "
-                               "AND sid = ? ORDER BY rowid"),
-                {int(pass.id)});
-            if (pass.id == 0 || seq.eof()) {
-                MsgBox(QString::fromLatin1(othersheetmsg::NoData), vb::Critical,
-                       QString::fromLatin1(othersheetmsg::NoDataTitle));
+            if (!buildSession(w, run, s, pass, rowNumber)) {
                 stopped = true;
                 return;
-            }
-            if (distances.isEmpty()) {
-                MsgBox(QString::fromLatin1(othersheetmsg::NoEvents), vb::Critical,
-                       QString::fromLatin1(othersheetmsg::NoEventsTitle));
-                stopped = true;
-                return;
-            }
-            timeline::Session session;
-            session.start = seq.field(0).toString();
-            session.between = ValInt(seq.field(1).toString());
-            const qint32 betweenEvents = ValInt(seq.field(2).toString());
-            session.extraback = ValInt(seq.field(3).toString());
-            s.ActiveSequenceId = pass.id;
-            qint16 count = 0;
-            QVector<qint16> orders;
-            bool missing = false;
-            GetSequenceOrder(count, orders, pass.id, missing);
-            if (missing || count < 1)
-                continue;
-            s.SequenceOrders = orders;
-            for (qint16 p = 1; p <= count; ++p) {
-                s.RangePos = p;
-                s.InSequence = false;
-                s.SeqRound = QStringLiteral(" ");
-                s.SeqFormat = QStringLiteral(" ");
-                s.EventNum = orders.value(p);
-                qint32 gap = betweenEvents;
-                Recordset row = db.openRecordset(
-                    QStringLiteral("SELECT evnum, pf, fmt, break FROM allsequences WHERE \"order\" = ? AND sequ = ? "
-                                   "ORDER BY rowid"),
-                    {int(orders.value(p)), int(pass.id)});
-                if (!row.eof()) {
-                    s.EventNum = static_cast<qint16>(ValInt(row.field(0).toString()));
-                    s.SeqRound = row.field(1).toString().trimmed().toUpper();
-                    s.RoundCode = s.SeqRound;
-                    s.SeqFormat = row.field(2).toString();
-                    if (const qint32 b = ValInt(row.field(3).toString()); b != 0)
-                        gap = b * 60;
-                    s.InSequence = true;
-                }
-                GetEventData(s.EventNum);
-                const CurrentEvent& e = currentEvent();
-                if (e.CurDiving)
-                    continue;
-                // A timed final swims its own heats under either Type: the finals choice of the other
-                // documents, which list nothing for it, does not pass it over here.
-                HeatSheetOptions roundOptions = o;
-                if (!isPrelimFinalFormat(e.CurEventFormat))
-                    roundOptions.Opttimedfinal = 1;
-                GetEntrants(roundOptions, s);
-                if (s.QueryFailed) {
-                    stopped = true;
-                    return;
-                }
-                const bool pf = isPrelimFinalFormat(e.CurEventFormat);
-                const qint32 fallback = timeline::defaultDuration(distances.value(s.EventNum));
-                QHash<qint64, QString> prelimTimes;
-                {
-                    Recordset pt = db.openRecordset(
-                        QStringLiteral("SELECT eid, prelimtime FROM entries WHERE event = ?"), {int(s.EventNum)});
-                    for (; !pt.eof(); pt.moveNext())
-                        prelimTimes.insert(pt.field(0).toLongLong(), pt.field(1).toString());
-                }
-                timeline::Round round;
-                round.back = e.CurStroke.toUpper().contains(QLatin1String("BACK"));
-                round.gap = gap;
-                round.defaultSeconds = fallback;
-                qint32 maxFinal = 0, maxPrelim = 0;
-                bool blankPrelim = false;
-                const bool finalsRound = s.SeqRound != QLatin1String("P") && pf;
-                Recordset& r = s.Entrants;
-                for (; !r.eof(); r.moveNext()) {
-                    GETHEATLANE(roundOptions, s);
-                    if (s.StopBuild) {
-                        s.StopBuild = false;
-                        stopped = true;
-                        return;
-                    }
-                    const QString prelim = prelimTimes.value(r.field(QStringLiteral("eid")).toLongLong());
-                    if (prelim.trimmed().isEmpty())
-                        blankPrelim = true;
-                    maxFinal = std::max(maxFinal, ValInt(r.field(QStringLiteral("finalheat")).toString()));
-                    maxPrelim = std::max(maxPrelim, ValInt(r.field(QStringLiteral("prelimheat")).toString()));
-                    timeline::Entry entry;
-                    entry.heat = s.CurHeat;
-                    if (finalsRound) {
-                        if (s.SeqRound == QLatin1String("F"))
-                            entry.seconds = timeline::usableTime(prelim) ? timeline::wholeSeconds(prelim) : fallback;
-                    } else {
-                        const QString seed = r.field(QStringLiteral("seedtime")).toString();
-                        entry.seconds = timeline::usableTime(seed) ? timeline::wholeSeconds(seed) : fallback;
-                    }
-                    round.entries << entry;
-                }
-                // The heats the round swims, whichever Type is chosen: the prelim heats of a prelims
-                // round, the final heats of a final or a timed final.
-                round.heats = pf && !finalsRound ? maxPrelim : maxFinal;
-                if (finalsChosen(o) && pf && blankPrelim)
-                    continue;
-                QString line;
-                for (const QString& l : titles)
-                    if (!l.isEmpty() && ValInt(l.left(3)) == s.EventNum) {
-                        line = l;
-                        break;
-                    }
-                round.title = (QStringLiteral("Ev ") + line).trimmed();
-                if (round.title.size() > 35) {
-                    QString text, stroke;
-                    bool found = true;
-                    GetEventName(s.EventNum, true, text, found, stroke);
-                    round.title = QStringLiteral("Ev ") + QString::number(s.EventNum) +
-                                  QString(byEvent ? 5 : 2, QLatin1Char(' ')) + text.trimmed();
-                }
-                round.title = round.title.left(35);
-                session.rounds << round;
-            }
-            s.EventNum = 0;
-            for (const timeline::Row& t : timeline::sessionRows(session, byEvent)) {
-                w.begin();
-                if (!t.message1.isEmpty())
-                    w.set(QStringLiteral("Message1"), t.message1);
-                w.set(QStringLiteral("message2"), QString::number(t.message2));
-                w.set(QStringLiteral("record1"), t.record1);
-                w.set(QStringLiteral("record2"), t.record2);
-                w.set(QStringLiteral("record3"), QString::number(t.record3));
-                w.set(QStringLiteral("record5"), QString::number(session.between));
-                w.set(QStringLiteral("record6"), QString::number(t.record6));
-                w.set(QStringLiteral("cut1"), all ? QString::number(pass.id) : QString());
-                w.set(QStringLiteral("Order"), ++rowNumber);
-                w.set(QStringLiteral("cut2"), pass.name);
-                w.set(QStringLiteral("ID"), all ? pass.item : 0);
-                w.set(QStringLiteral("NewPage"), o.ChkNewPage ? QStringLiteral("Y") : QStringLiteral("N"));
-                w.write();
             }
         }
         s.Entrants.close();
