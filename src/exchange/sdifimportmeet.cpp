@@ -78,17 +78,18 @@ QDate fileDate(const QString& field)
 
 // A result field: its code kept as it is meant ("NS" no-show, "SCR" scratch, "DQ"), else the time.
 // A swim not finished ("DNF") is stored as a scratch, as a timer's "DNF" is: the program has no code
-// of its own for it, and a blank would leave the event incomplete.
+// of its own for it, and a blank would leave the event incomplete. A diving event takes the diving
+// codes: a swimming code there would read as a score above every other.
 QString resultSeconds(const QString& text, bool diving)
 {
     if (holds(text, "DNF"))
-        return TimeToSeconds(QStringLiteral("SCR"), false);
+        return TimeToSeconds(QStringLiteral("SCR"), diving);
     if (holds(text, "NS"))
-        return TimeToSeconds(QStringLiteral("NS"), false);
+        return TimeToSeconds(QStringLiteral("NS"), diving);
     if (holds(text, "SC"))
-        return TimeToSeconds(QStringLiteral("SCR"), false);
+        return TimeToSeconds(QStringLiteral("SCR"), diving);
     if (holds(text, "DQ"))
-        return TimeToSeconds(QStringLiteral("DQ"), false);
+        return TimeToSeconds(QStringLiteral("DQ"), diving);
     return TimeToSeconds(text, diving);
 }
 
