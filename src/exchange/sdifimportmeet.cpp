@@ -250,7 +250,7 @@ private:
     }
     qint64 addAthlete(const QVariantList& fields, qint64 club, const QString& first, const QString& last,
                       const AthleteRow& row);
-    qint64 upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& letter,
+    qint64 upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& fileLetter,
                        bool finalPosition);
     // Notes the entry `eid` among those whose finals result the import writes (values before the
     // stored rounds are kept), as the merge notes them.
@@ -318,6 +318,7 @@ private:
     QSet<QString> m_deleted;
     QHash<QString, std::vector<AthleteRow>> m_athletes;
     QHash<QPair<qint64, int>, qint64> m_entries;
+    QHash<int, SdifSubGroups> m_subGroups;
     QSet<QPair<qint64, int>> m_withSplits;       // (athlete, event) with stored splits
     QSet<int> m_resultEvents;                    // events the import wrote a result into
     QHash<int, QSet<qint64>> m_finalsWritten;    // by event, the entries the import wrote a finals result into
@@ -505,14 +506,19 @@ void MeetImport::noteFinals(const QVariantList& values, qint64 eid)
         m_finalsWritten[event].insert(eid);
 }
 
-qint64 MeetImport::upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& letter,
+qint64 MeetImport::upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& fileLetter,
                                bool finalPosition)
 {
     sdifNoteResultEvent(values, m_resultEvents);
-    const QVariant multi = multiOfLetter(letter);
-    const QVariant subb = subOfLetter(letter);
     const QPair<qint64, int> k(athlete, event);
     const auto found = m_entries.constFind(k);
+    // A record without a sub letter takes the sub group the save gives the swimmer's age; an entry
+    // that holds one keeps it.
+    QString letter = fileLetter;
+    if (letter.isEmpty() && m_db && (found == m_entries.constEnd() || !sdifHoldsSubGroup(*m_db, *found)))
+        letter = sdifSubLetterOfAge(*m_db, m_subGroups, event, athlete);
+    const QVariant multi = multiOfLetter(letter);
+    const QVariant subb = subOfLetter(letter);
     if (found != m_entries.constEnd()) {
         QVariantList kept = values;
         sdifKeepBlankRounds(kept, finalPosition);
