@@ -520,7 +520,7 @@ void Importer::run(const MergeFileContents& file)
         "PRELIMHEAT=coalesce(?, PRELIMHEAT, 0), PRELIMLANE=coalesce(?, PRELIMLANE, 0), "
         "FINALHEAT=coalesce(?, FINALHEAT, 0), FINALLANE=coalesce(?, FINALLANE, 0), EVENT=?, "
         "FINALPLACE=coalesce(?, FINALPLACE, 0), PRELIMPLACE=coalesce(?, PRELIMPLACE, 0), ATHLETEID=?, RI=?, "
-        "DBID=?, "
+        "DBID=CASE WHEN coalesce(DBID, 0) <> 0 THEN DBID ELSE ? END, "
         "MULTI=coalesce(?, MULTI), SUBB=coalesce(?, SUBB), HASCHANGED=-1, OVC=coalesce(?, OVC, 0), "
         "EXHIBITION=coalesce(?, EXHIBITION, 0) WHERE EID=?"));
     m_legs.emplace(m_db);
