@@ -59,6 +59,82 @@ void notValid(const QString& path)
            QString::fromLatin1(specialsheetmsg::NotValidTitle));
 }
 
+// Whether a quoted cell is still open at the end of `text`, read from `from` on in state `open`, as
+// commaEntryColumns reads quotes: a cell quoted when its first character after blanks is a quote, a
+// doubled quote inside it one quote.
+bool quoteStillOpen(const QString& text, qsizetype from, bool open)
+{
+    const qsizetype size = text.size();
+    qsizetype i = from;
+    bool cellStart = !open && (from == 0 || text.at(from - 1) == QLatin1Char(','));
+    while (i < size) {
+        const QChar ch = text.at(i);
+        if (open) {
+            if (ch == QLatin1Char('"')) {
+                if (i + 1 < size && text.at(i + 1) == QLatin1Char('"')) {
+                    i += 2;
+                    continue;
+                }
+                open = false;
+            }
+        } else if (ch == QLatin1Char(',')) {
+            cellStart = true;
+            ++i;
+            continue;
+        } else if (cellStart && ch == QLatin1Char('"')) {
+            open = true;
+        } else if (cellStart && ch.isSpace()) {
+            ++i;
+            continue;
+        }
+        cellStart = false;
+        ++i;
+    }
+    return open;
+}
+
+// The records of the file's lines, one a spreadsheet row: a line whose quoted cell is still open at
+// its end takes the next lines up to the closing quote, each line end kept inside the cell as a line
+// feed. A quote open to the end of the file leaves its line a record of its own, and the lines after
+// it are read again, each as a record.
+QStringList commaRecords(const QStringList& lines)
+{
+    QStringList records;
+    records.reserve(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString record = lines.at(i);
+        bool open = quoteStillOpen(record, 0, false);
+        qsizetype last = i;
+        while (open && last + 1 < lines.size()) {
+            const qsizetype from = record.size() + 1;
+            record += QLatin1Char('\n') + lines.at(++last);
+            open = quoteStillOpen(record, from, true);
+        }
+        if (open) {
+            records << lines.at(i);
+            continue;
+        }
+        records << record;
+        i = last;
+    }
+    return records;
+}
+
+// A line end kept inside a quoted cell: in the team, initials or a name the record cannot be read
+// (true); in any other cell it reads as one blank.
+bool cellsCutByLineEnds(QStringList& c)
+{
+    bool cut = false;
+    for (int i = 0; i < c.size(); ++i) {
+        if (!c.at(i).contains(QLatin1Char('\n')))
+            continue;
+        if (i == ColTeam || i == ColInitials || i == ColFirst || i == ColLast)
+            cut = true;
+        c[i].replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    return cut;
+}
+
 QString countText(const char* what, qint32 n)
 {
     return QString::fromLatin1(what) + QString::number(n);
@@ -329,7 +405,7 @@ std::optional<QStringList> readCommaEntryFile(const QString& path)
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return std::nullopt;
-    return splitLines(fromUtf8Or1252(bytes));
+    return commaRecords(splitLines(fromUtf8Or1252(bytes)));
 }
 
 QString commaImportSummary(const CommaImportCounts& c)
@@ -365,7 +441,8 @@ bool PreviewCommaEntries(const QString& path, const CommaCounters& counters)
         try {
             Events events;
             for (qsizetype n = 0; ok && lines && n < lines->size(); ++n) {
-                const QStringList c = commaEntryColumns(lines->at(n), ColumnCount);
+                QStringList c = commaEntryColumns(lines->at(n), ColumnCount);
+                cellsCutByLineEnds(c);
                 const QString team = c[ColTeam].left(30);
                 const QString letter = c[ColFirst].left(1).toUpper();
                 QString name = (c[ColLast] + QLatin1Char(',') + c[ColFirst]).left(30);
@@ -478,6 +555,7 @@ struct Line {
     QString year, sex, reg;
     qint64 event = 0;
     bool complete = false;
+    bool nameCut = false; // a line end inside the team, initials or a name: no team is made of it
     bool valid = false;   // complete, and an event bears the number
     QString kind = QStringLiteral("I");
     QString seed;         // stored seconds text
@@ -518,7 +596,8 @@ QVector<Line> planLines(const QStringList& lines, Events& events)
     int number = 0;
     for (const QString& text : lines) {
         bool openQuote = false;
-        const QStringList c = commaEntryColumns(text, ColumnCount, &openQuote);
+        QStringList c = commaEntryColumns(text, ColumnCount, &openQuote);
+        const bool nameCut = cellsCutByLineEnds(c);
         Line l;
         l.number = ++number;
         l.team = c[ColTeam].left(20);
@@ -535,8 +614,9 @@ QVector<Line> planLines(const QStringList& lines, Events& events)
             MsgBox(QString::fromLatin1(commaimportmsg::GenderNote).arg(quoted(l.first), quoted(l.last)));
         l.event = eventNumber(c[ColEvent]);
         // A line cut inside a quoted cell is listed for entry by hand, whatever it read before.
-        l.complete = !openQuote && !l.team.trimmed().isEmpty() && !l.initials.isEmpty() && !l.first.isEmpty() &&
-                     !l.last.isEmpty();
+        l.nameCut = nameCut;
+        l.complete = !openQuote && !nameCut && !l.team.trimmed().isEmpty() && !l.initials.isEmpty() &&
+                     !l.first.isEmpty() && !l.last.isEmpty();
         l.valid = l.complete && events.valid(l.event);
         if (l.valid) {
             const EventInfo& ev = events.info(l.event);
@@ -697,7 +777,7 @@ private:
     {
         // A line without a team name adds no team with an empty name.
         if (l.team.trimmed().isEmpty() || !l.complete) {
-            if (!l.team.trimmed().isEmpty())
+            if (!l.team.trimmed().isEmpty() && !l.nameCut)
                 team(l);
             NotImportedRow row;
             row.namee = (l.last + QLatin1Char(' ') + l.first).left(20);

@@ -20,9 +20,11 @@
 // it opens read as blank.
 QStringList commaEntryColumns(const QString& line, int count, bool* openQuote = nullptr);
 
-// The file's lines: UTF-8 when the file is UTF-8 (with or without a byte-order mark, as spreadsheets
-// write it), else code page 1252; lines end with CR LF, LF or a lone CR. Nothing when the file
-// cannot be read.
+// The file's records, one a spreadsheet row: UTF-8 when the file is UTF-8 (with or without a
+// byte-order mark, as spreadsheets write it), else code page 1252; lines end with CR LF, LF or a lone
+// CR. A line end inside a quoted cell belongs to the cell (kept as a line feed), so such a record
+// spans several lines; a quote still open at the end of the file leaves its line a record of its
+// own. Nothing when the file cannot be read.
 std::optional<QStringList> readCommaEntryFile(const QString& path);
 
 // The running counts the dialog shows on LabelCounter and LabelCounter2; empty texts hide them.

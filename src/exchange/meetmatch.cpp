@@ -4,6 +4,7 @@
 #include "exchange/sdifwriter.h"
 #include "platform/val.h"
 #include "store/currentevent.h"
+#include "store/eventranges.h"
 #include "store/meetstate.h"
 #include "store/timetext.h"
 
@@ -155,6 +156,27 @@ QSet<int> sdifFinalsSwumThere(Database& db, const QSet<int>& events)
             out.insert(event);
     }
     return out;
+}
+
+QString sdifSubLetterOfAge(Database& db, QHash<int, SdifSubGroups>& cache, int event, qint64 athlete)
+{
+    auto found = cache.find(event);
+    if (found == cache.end()) {
+        SdifSubGroups g;
+        qint16 number = static_cast<qint16>(event);
+        GetSubAgeGroups(g.low, g.high, number, g.count);
+        found = cache.insert(event, g);
+    }
+    if (found->count < 2)
+        return QString();
+    const QString age = db.scalar(QStringLiteral("SELECT AGE FROM athletes WHERE ID = ?"), {athlete}).toString();
+    const int group = subGroupOfAge(found->low, found->high, found->count, Val(age));
+    return group > 0 ? QString(QChar(64 + group)) : QString();
+}
+
+bool sdifHoldsSubGroup(Database& db, qint64 entry)
+{
+    return Val(db.scalar(QStringLiteral("SELECT MULTI FROM entries WHERE EID = ?"), {entry}).toString()) > 0;
 }
 
 void sdifNoteResultEvent(const QVariantList& values, QSet<int>& events)

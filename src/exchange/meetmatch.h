@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QVector>
 
 #include <vector>
 
@@ -84,6 +85,18 @@ QSet<int> sdifFinalsSwumThere(Database& db, const QSet<int>& events);
 // Adds the EVENT of those values to `events` when they carry a result of either round (a time or a
 // code): the events whose completeness the reading then marks.
 void sdifNoteResultEvent(const QVariantList& values, QSet<int>& events);
+
+// The sub group of an individual record that carries no sub letter (other programs write none), in
+// a multi-age event: the letter ("A", "B", ...) the results screen's save gives a swimmer of the stored
+// age of `athlete`; empty for an event without sub groups or an age no group takes. Sub groups are
+// read once per event into `cache`.
+struct SdifSubGroups {
+    QVector<qint16> low, high;
+    qint16 count = 0;
+};
+QString sdifSubLetterOfAge(Database& db, QHash<int, SdifSubGroups>& cache, int event, qint64 athlete);
+// Whether the entry holds a sub group already (a MULTI above 0).
+bool sdifHoldsSubGroup(Database& db, qint64 entry);
 
 // The team a team block of the file takes. A block takes the stored team of its name unless a block
 // of another code took that team earlier in the same file; of two or more teams of the name it takes

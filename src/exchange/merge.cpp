@@ -444,7 +444,7 @@ private:
     // The athlete a relay leg of the team is (sdifLegDobSex, then sex and age); 0 when none is, or
     // when the file tells the swimmer from every athlete of the name (sdifAnotherSwimmer).
     qint64 legSwimmer(qint64 team, const MergeLine& f0, const QString& eventSex) const;
-    qint64 upsertEntry(qint64 athlete, int event, const QVariantList& values, const QVariant& multi,
+    qint64 upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& fileLetter,
                        bool finalPosition);
     // Updates the entry `existing` (a round the record leaves blank keeps its time, place, heat and
     // lane: sdifKeepBlankRounds), or adds one when it is 0; returns its EID.
@@ -474,6 +474,7 @@ private:
     SdifTeamChoice m_teams;
     QHash<QString, QVector<AthleteRow>> m_athletes;
     QHash<QPair<qint64, int>, qint64> m_entries;
+    QHash<int, SdifSubGroups> m_subGroups;
     QSet<int> m_resultEvents; // events the merge wrote a result into
     QHash<int, QSet<qint64>> m_finalsWritten; // by event, the entries the merge wrote a finals result into
     Statement m_insertAthlete, m_deleteSplit, m_insertSplit, m_insertEntry, m_updateEntry;
@@ -519,7 +520,7 @@ void Importer::run(const MergeFileContents& file)
         "PRELIMHEAT=coalesce(?, PRELIMHEAT, 0), PRELIMLANE=coalesce(?, PRELIMLANE, 0), "
         "FINALHEAT=coalesce(?, FINALHEAT, 0), FINALLANE=coalesce(?, FINALLANE, 0), EVENT=?, "
         "FINALPLACE=coalesce(?, FINALPLACE, 0), PRELIMPLACE=coalesce(?, PRELIMPLACE, 0), ATHLETEID=?, RI=?, "
-        "DBID=?, "
+        "DBID=CASE WHEN coalesce(DBID, 0) <> 0 THEN DBID ELSE ? END, "
         "MULTI=coalesce(?, MULTI), SUBB=coalesce(?, SUBB), HASCHANGED=-1, OVC=coalesce(?, OVC, 0), "
         "EXHIBITION=coalesce(?, EXHIBITION, 0) WHERE EID=?"));
     m_legs.emplace(m_db);
@@ -616,11 +617,23 @@ void Importer::storeSplits(const MergeLine& g0, int event, qint64 athlete, QHash
     counter += lastSlot + 1;
 }
 
-qint64 Importer::upsertEntry(qint64 athlete, int event, const QVariantList& values, const QVariant& multi,
+qint64 Importer::upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& fileLetter,
                              bool finalPosition)
 {
     const QPair<qint64, int> key(athlete, event);
-    const qint64 eid = writeEntry(m_entries.value(key), values, multi, QVariant(), false, finalPosition);
+    const qint64 existing = m_entries.value(key);
+    QVariant multi = multiOf(fileLetter);
+    QVariant subb;
+    // A record without a sub letter takes the sub group the save gives the swimmer's age; an entry
+    // that holds one keeps it.
+    if (fileLetter.isEmpty() && (existing <= 0 || !sdifHoldsSubGroup(m_db, existing))) {
+        const QString letter = sdifSubLetterOfAge(m_db, m_subGroups, event, athlete);
+        if (!letter.isEmpty()) {
+            multi = multiOf(letter);
+            subb = letter;
+        }
+    }
+    const qint64 eid = writeEntry(existing, values, multi, subb, false, finalPosition);
     m_entries.insert(key, eid);
     return eid;
 }
@@ -798,7 +811,7 @@ void Importer::individuals(const MergeBlock& b, qint64 team)
         if (!placeEntry(values, d.placing, d.heat, d.lane, m_entries.contains({athlete, event}), finalPosition))
             return;
         ++swimmers;
-        upsertEntry(athlete, event, values, multiOf(mergeEventLetter(numberField)), finalPosition);
+        upsertEntry(athlete, event, values, mergeEventLetter(numberField), finalPosition);
     }
 }
 

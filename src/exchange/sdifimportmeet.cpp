@@ -78,17 +78,18 @@ QDate fileDate(const QString& field)
 
 // A result field: its code kept as it is meant ("NS" no-show, "SCR" scratch, "DQ"), else the time.
 // A swim not finished ("DNF") is stored as a scratch, as a timer's "DNF" is: the program has no code
-// of its own for it, and a blank would leave the event incomplete.
+// of its own for it, and a blank would leave the event incomplete. A diving event takes the diving
+// codes: a swimming code there would read as a score above every other.
 QString resultSeconds(const QString& text, bool diving)
 {
     if (holds(text, "DNF"))
-        return TimeToSeconds(QStringLiteral("SCR"), false);
+        return TimeToSeconds(QStringLiteral("SCR"), diving);
     if (holds(text, "NS"))
-        return TimeToSeconds(QStringLiteral("NS"), false);
+        return TimeToSeconds(QStringLiteral("NS"), diving);
     if (holds(text, "SC"))
-        return TimeToSeconds(QStringLiteral("SCR"), false);
+        return TimeToSeconds(QStringLiteral("SCR"), diving);
     if (holds(text, "DQ"))
-        return TimeToSeconds(QStringLiteral("DQ"), false);
+        return TimeToSeconds(QStringLiteral("DQ"), diving);
     return TimeToSeconds(text, diving);
 }
 
@@ -249,7 +250,7 @@ private:
     }
     qint64 addAthlete(const QVariantList& fields, qint64 club, const QString& first, const QString& last,
                       const AthleteRow& row);
-    qint64 upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& letter,
+    qint64 upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& fileLetter,
                        bool finalPosition);
     // Notes the entry `eid` among those whose finals result the import writes (values before the
     // stored rounds are kept), as the merge notes them.
@@ -317,6 +318,7 @@ private:
     QSet<QString> m_deleted;
     QHash<QString, std::vector<AthleteRow>> m_athletes;
     QHash<QPair<qint64, int>, qint64> m_entries;
+    QHash<int, SdifSubGroups> m_subGroups;
     QSet<QPair<qint64, int>> m_withSplits;       // (athlete, event) with stored splits
     QSet<int> m_resultEvents;                    // events the import wrote a result into
     QHash<int, QSet<qint64>> m_finalsWritten;    // by event, the entries the import wrote a finals result into
@@ -392,7 +394,8 @@ void MeetImport::load()
         "PRELIMHEAT=coalesce(?, PRELIMHEAT, 0), PRELIMLANE=coalesce(?, PRELIMLANE, 0), "
         "FINALHEAT=coalesce(?, FINALHEAT, 0), FINALLANE=coalesce(?, FINALLANE, 0), EVENT=?, "
         "FINALPLACE=coalesce(?, FINALPLACE, 0), PRELIMPLACE=coalesce(?, PRELIMPLACE, 0), ATHLETEID=?, RI=?, "
-        "DBID=?, MULTI=coalesce(?, MULTI), SUBB=coalesce(?, SUBB), HASCHANGED=-1, ovc=0, EXHIBITION=0 WHERE EID=?"));
+        "DBID=CASE WHEN coalesce(DBID, 0) <> 0 THEN DBID ELSE ? END, MULTI=coalesce(?, MULTI), "
+        "SUBB=coalesce(?, SUBB), HASCHANGED=-1, ovc=0, EXHIBITION=0 WHERE EID=?"));
     m_delSplits = m_db->prepare(QStringLiteral("DELETE FROM splits WHERE EVENT=? AND ATHLETE=?"));
     m_delSplit = m_db->prepare(
         QStringLiteral("DELETE FROM splits WHERE EVENT=? AND ATHLETE=? AND SPLITNUM=? AND \"ROUND\"=?"));
@@ -504,14 +507,19 @@ void MeetImport::noteFinals(const QVariantList& values, qint64 eid)
         m_finalsWritten[event].insert(eid);
 }
 
-qint64 MeetImport::upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& letter,
+qint64 MeetImport::upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& fileLetter,
                                bool finalPosition)
 {
     sdifNoteResultEvent(values, m_resultEvents);
-    const QVariant multi = multiOfLetter(letter);
-    const QVariant subb = subOfLetter(letter);
     const QPair<qint64, int> k(athlete, event);
     const auto found = m_entries.constFind(k);
+    // A record without a sub letter takes the sub group the save gives the swimmer's age; an entry
+    // that holds one keeps it.
+    QString letter = fileLetter;
+    if (letter.isEmpty() && m_db && (found == m_entries.constEnd() || !sdifHoldsSubGroup(*m_db, *found)))
+        letter = sdifSubLetterOfAge(*m_db, m_subGroups, event, athlete);
+    const QVariant multi = multiOfLetter(letter);
+    const QVariant subb = subOfLetter(letter);
     if (found != m_entries.constEnd()) {
         QVariantList kept = values;
         sdifKeepBlankRounds(kept, finalPosition);

@@ -265,13 +265,8 @@ QString swimSubLetter(const ResultsScreenState& s, const QString& age)
     // age, one younger than every group in the last.
     if (currentEvent().CurEventIR == QLatin1String("R"))
         return age.trimmed().left(1).toUpper();
-    const double years = Val(age);
-    for (int i = 1; i <= count && i < s.SubGroupLow.size() && i < s.SubGroupHigh.size(); ++i) {
-        if ((years >= s.SubGroupLow.at(i) && years <= s.SubGroupHigh.at(i)) ||
-            (i == count && years < s.SubGroupLow.at(1)))
-            return QString(QChar(64 + i));
-    }
-    return QString();
+    const int group = subGroupOfAge(s.SubGroupLow, s.SubGroupHigh, count, Val(age));
+    return group > 0 ? QString(QChar(64 + group)) : QString();
 }
 
 void CheckRecord(ResultsScreenState& s, const QString& age)

@@ -11,6 +11,7 @@
 #include "platform/db/statement.h"
 #include "platform/prompts.h"
 #include "platform/val.h"
+#include "results/places.h"
 #include "store/busyretry.h"
 #include "store/currentevent.h"
 #include "store/eventranges.h"
@@ -85,12 +86,12 @@ bool improvementScores(ScoringState& state, ScoringScreenOptions& options, Scori
     state.TeamTotals = QVector<float>(allTeams, 0.0F);
 
     // The swims of each event, counted once per event. A swim improved on its seed when its time is
-    // lower, a dive when its score is higher (the second parameter: the event is diving).
+    // lower, a dive when its score is higher. A seed or final that is a result code is no swim: the
+    // save's own reader tells them, the diving codes (.95 to .97) among them.
     Statement swims = db.prepare(QStringLiteral(
-        "SELECT a.CLUB, count(*), sum(CASE WHEN (?2 = 0 AND val(e.FINALTIME) < val(e.SEEDTIME)) OR (?2 <> 0 AND "
-        "val(e.FINALTIME) > val(e.SEEDTIME)) THEN 1 ELSE 0 END) FROM entries e JOIN athletes a ON a.ID = "
-        "e.ATHLETEID WHERE e.EVENT = ?1 AND val(e.SEEDTIME) > 0 AND val(e.SEEDTIME) < 9999 AND "
-        "val(e.FINALTIME) > 0 AND val(e.FINALTIME) < 9999 GROUP BY a.CLUB"));
+        "SELECT a.CLUB, e.SEEDTIME, e.FINALTIME FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+        "WHERE e.EVENT = ?1 AND val(e.SEEDTIME) > 0 AND val(e.SEEDTIME) < 9999 AND val(e.FINALTIME) > 0 AND "
+        "val(e.FINALTIME) < 9999"));
     QSet<qint16> done;
     const int step = std::max<int>(1, state.RangeStep);
     for (int value = state.RangeStart; value <= state.RangeEnd; value += step) {
@@ -102,14 +103,18 @@ bool improvementScores(ScoringState& state, ScoringScreenOptions& options, Scori
         GetEventData(event);
         if (currentEvent().CurEventIR == QLatin1String("R"))
             continue;
+        const bool diving = currentEvent().CurDiving != 0;
         swims.reset();
-        swims.bindAll({event, currentEvent().CurDiving != 0 ? 1 : 0});
+        swims.bindAll({event});
         while (swims.step()) {
             const int i = byId.value(swims.value(0).toLongLong(), -1);
-            if (i < 0)
+            const QString seed = swims.value(1).toString();
+            const QString final = swims.value(2).toString();
+            if (i < 0 || !scoringResult(seed, diving) || !scoringResult(final, diving))
                 continue;
-            teams[i].counted += swims.value(1).toInt();
-            teams[i].improved += swims.value(2).toInt();
+            ++teams[i].counted;
+            if (diving ? Val(final) > Val(seed) : Val(final) < Val(seed))
+                ++teams[i].improved;
         }
     }
     for (Team& t : teams)

@@ -116,6 +116,15 @@ void GetSubAgeGroups(QVector<qint16>& low, QVector<qint16>& high, qint16& eventN
     count = k;
 }
 
+int subGroupOfAge(const QVector<qint16>& low, const QVector<qint16>& high, int count, double years)
+{
+    for (int i = 1; i <= count && i < low.size() && i < high.size(); ++i) {
+        if ((years >= low.at(i) && years <= high.at(i)) || (i == count && years < low.at(1)))
+            return i;
+    }
+    return 0;
+}
+
 void FixSeedCourses()
 {
     const QString order = meetState().MeetCourseOrder;

@@ -43,6 +43,10 @@ void CheckLanes();
 // not split or a meet of another type.
 void GetSubAgeGroups(QVector<qint16>& low, QVector<qint16>& high, qint16& eventNumber, qint16& count);
 
+// The sub group (1..count) that a swimmer of `years` swims in, as the save's passes divide a round:
+// the group whose limits hold the age, one younger than every group in the last; 0 for none.
+int subGroupOfAge(const QVector<qint16>& low, const QVector<qint16>& high, int count, double years);
+
 // Gives every entry whose seed course is not "Y", "S" or "L" the first course of the meet's
 // course order; nothing without a course order.
 void FixSeedCourses();

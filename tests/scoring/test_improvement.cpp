@@ -133,6 +133,10 @@ TEST_F(ImprovementTest, ADiverImprovesWithAHigherScoreAndASwimmerWithALowerTime)
     swim(2, 4, "200.00", "200.00");
     // Hilltop: a diving seed that is no score counts as no swim.
     swim(4, 4, "9999.55", "190.00");
+    // The diving codes (NS .95, DQ .96, SCR .97) as a seed or a final are no swim either.
+    swim(1, 4, ".95", "180.00");
+    swim(2, 4, "200.00", ".96");
+    swim(2, 4, "200.00", ".97");
     swim(4, 1, "30.00", "29.00");
     const QStringList expected = {"1|Hilltop                       |HILL      |1    |1    |1.000",
                                   "2|Lakeview                      |LAKE      |3    |4    |0.750",

@@ -479,6 +479,78 @@ TEST_F(CommaImportTest, QuotedFieldsAreReadWholeByTheImportAndThePreview)
               (QStringList{S("Bay, Swim Club"), S("Sharks")}));
 }
 
+// A spreadsheet writes a cell that holds a line end inside quotes: the line end belongs to the cell,
+// so the record of the row spans two lines of the file. A line end inside the team, initials or a
+// name fails the record (listed once, no team made of it); in another cell it reads as a blank. A
+// quote never closed fails only its own line, and the lines after it are read as before.
+TEST_F(CommaImportTest, ALineEndInsideAQuotedCellBelongsToTheCell)
+{
+    const struct {
+        const char* what;
+        QByteArray text;
+        QStringList preview; // TEAM|NAMEE|EVNUM|TIME, one row per spreadsheet row
+        QStringList stored;  // team|first|last|seed
+        QStringList failed;  // NAMEE|EX1|TEAM
+        QStringList teams;   // the teams made
+        const char* genderNote = nullptr;
+    } cases[] = {
+        {"a name cell, LF",
+         "Alpha Aquatics,AA,Nia,\"Vale\nJr\",11,,F,,1,32.00\r\nSharks,SHK,Amy,Lee,11,,F,,1,30.00\r\n",
+         {"Alpha Aquatics|Vale Jr,Nia|1|32.00", "Sharks|Lee,Amy|1|30.00"},
+         {"Sharks|Amy|Lee|30.00"},
+         {"Vale Jr Nia|AA|Alpha Aquatics"},
+         {"Sharks"}},
+        {"a name cell, CR LF",
+         "Alpha Aquatics,AA,Nia,\"Vale\r\nJr\",11,,F,,1,32.00\r\nSharks,SHK,Amy,Lee,11,,F,,1,30.00\r\n",
+         {"Alpha Aquatics|Vale Jr,Nia|1|32.00", "Sharks|Lee,Amy|1|30.00"},
+         {"Sharks|Amy|Lee|30.00"},
+         {"Vale Jr Nia|AA|Alpha Aquatics"},
+         {"Sharks"}},
+        {"the team cell",
+         "\"Bay\nSwim Club\",BSC,Gia,Hunt,11,,F,,1,3100\r\nSharks,SHK,Amy,Lee,11,,F,,1,30.00\r\n",
+         {"Bay Swim Club|Hunt,Gia|1|    :31.00", "Sharks|Lee,Amy|1|30.00"},
+         {"Sharks|Amy|Lee|30.00"},
+         {"Hunt Gia|BSC|Bay Swim Club"},
+         {"Sharks"}},
+        {"a seed cell",
+         "Sharks,SHK,Kim,Oak,11,,F,,1,\"32.00\n\"\r\nSharks,SHK,Amy,Lee,11,,F,,1,30.00\r\n",
+         {"Sharks|Oak,Kim|1|32.00", "Sharks|Lee,Amy|1|30.00"},
+         {"Sharks|Kim|Oak|32.00", "Sharks|Amy|Lee|30.00"},
+         {},
+         {"Sharks"}},
+        {"a quote never closed on the next-to-last line",
+         "Sharks,SHK,Amy,Lee,11,,F,,1,30.00\r\nSharks,SHK,Dee,\"Dow, Jr,11,,F,,1,1:07.00\r\n"
+         "Sharks,SHK,Eve,Fox,11,,F,,1,1:08.00\r\n",
+         {"Sharks|Lee,Amy|1|30.00", "Sharks|,Dee| | ", "Sharks|Fox,Eve|1|1:08.00"},
+         {"Sharks|Amy|Lee|30.00", "Sharks|Eve|Fox|68.00"},
+         {" Dee|SHK|Sharks"},
+         {"Sharks"},
+         "Dee"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyTables({"teams", "athletes", "entries"});
+        const QString path = file(c.text);
+        ASSERT_TRUE(PreviewCommaEntries(path));
+        EXPECT_EQ(report(S("SELECT TEAM, NAMEE, EVNUM, TIME FROM hstable ORDER BY rowid")), c.preview);
+
+        expectImportQuestion();
+        if (c.genderNote)
+            expectGenderNote(c.genderNote, "");
+        expectSummary(static_cast<qint32>(c.stored.size()), 0, static_cast<qint32>(c.stored.size()),
+                      static_cast<qint32>(c.failed.size()));
+        import(path);
+        EXPECT_EQ(
+            rows(S("SELECT t.NAMEE, a.FIRST, a.LAST, e.SEEDTIME FROM entries e JOIN athletes a ON a.ID = "
+                   "e.ATHLETEID JOIN teams t ON t.TEAMID = a.CLUB ORDER BY e.EID")),
+            c.stored);
+        if (!c.failed.isEmpty()) {
+            EXPECT_EQ(report(S("SELECT NAMEE, EX1, TEAM FROM hstable")), c.failed);
+        }
+        EXPECT_EQ(rows(S("SELECT NAMEE FROM teams ORDER BY TEAMID")), c.teams);
+    }
+}
+
 // Our own athlete-data export, read back into an empty copy of the meet: its quoted team and name
 // come back whole. Its header line is read as data (team TEAM, athlete FIRST LAST, no event); its
 // column J holds the event's description where the import reads the seed.

@@ -103,8 +103,10 @@ TEST_F(MergeImportTest, EntriesResultsSplitsAndRelayLegsArriveAndASecondMergeAdd
     EXPECT_EQ(value(S("SELECT RELAYID FROM relaynames WHERE POSITION=1")),
               value(S("SELECT EID FROM entries WHERE ATHLETEID=?"), {relay}));
 
-    // Provisional ids count down from below the lowest one already given.
-    EXPECT_EQ(value(S("SELECT MAX(DBID) FROM entries WHERE HASCHANGED=-1")).toInt(), -2);
+    // The entry the file updated keeps its service id; the entries it added take provisional ids,
+    // counting down from below the lowest one already given.
+    EXPECT_EQ(rows(S("SELECT DBID FROM entries WHERE HASCHANGED=-1 AND DBID > 0")), QStringList{S("7")});
+    EXPECT_LT(value(S("SELECT MAX(DBID) FROM entries WHERE HASCHANGED=-1 AND DBID < 0")).toInt(), -1);
     const QStringList before = rows(S("SELECT DBID FROM entries ORDER BY EID"));
     const int athletes = value(S("SELECT COUNT(*) FROM athletes")).toInt();
     const int entries = value(S("SELECT COUNT(*) FROM entries")).toInt();
@@ -117,9 +119,9 @@ TEST_F(MergeImportTest, EntriesResultsSplitsAndRelayLegsArriveAndASecondMergeAdd
     EXPECT_EQ(value(S("SELECT COUNT(*) FROM entries")).toInt(), entries);
     EXPECT_EQ(value(S("SELECT COUNT(*) FROM splits")).toInt(), splits);
     EXPECT_EQ(value(S("SELECT COUNT(*) FROM relaynames")).toInt(), 4);
-    const QStringList after = rows(S("SELECT DBID FROM entries ORDER BY EID"));
-    for (int i = 0; i < after.size(); ++i)
-        EXPECT_LT(after.at(i).toInt(), std::min(before.at(i).toInt(), 0)) << i;
+    // Every entry the second merge updates keeps its id and is marked changed.
+    EXPECT_EQ(rows(S("SELECT DBID FROM entries ORDER BY EID")), before);
+    EXPECT_EQ(value(S("SELECT COUNT(*) FROM entries WHERE HASCHANGED <> -1")).toInt(), 0);
 }
 
 TEST_F(MergeImportTest, IntoAMeetWithoutTeamsOrSwimmersTheTeamAndSwimmersAreAdded)

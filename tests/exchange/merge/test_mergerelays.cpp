@@ -1,5 +1,9 @@
 #include "mergerelaysfixture.h"
 
+#include "platform/db/database.h"
+#include "store/meetstate.h"
+#include "sync/syncencode.h"
+
 namespace
 {
 
@@ -116,6 +120,52 @@ TEST_F(MergeRelaysTest, MultiAgeRelaysOfOneLetterKeepTheirOwnTimesAndLegs)
     EXPECT_EQ(lines(legsByEntry()), lines(before));
     EXPECT_EQ(lines(legs()), lines(all));
     EXPECT_EQ(value(S("SELECT COUNT(*) FROM athletes WHERE IR = 'R'")).toInt(), 2);
+}
+
+// The meet synced from computer A (its entries hold the team service's ids), then B's file merged
+// into A, or read by the SD3 import: each entry the file updates keeps its id, service or provisional,
+// and is marked changed, so the next sync sends it as a change of the same entry; only an entry the
+// file adds gets a new provisional id. Nothing is logged for deletion.
+TEST_F(MergeRelaysTest, AnEntryTheFileUpdatesKeepsItsServiceId)
+{
+    enterRelays();
+    swim();
+    const QString file = mergeFileOfB();
+    for (const char* reader : {"merge", "SD3 import"}) {
+        SCOPED_TRACE(reader);
+        const qint64 hudson3 = relayOf(3, 2), marlins3 = relayOf(3, 1), hudson5 = relayOf(5, 2);
+        const qint64 ada = value(S("SELECT e.EID FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID WHERE "
+                                   "e.EVENT = 1 AND a.LAST = 'Ames'"))
+                               .toLongLong();
+        const qint64 marlins5 = relayOf(5, 1);
+        // As the last sync left the meet: service ids, one entry still provisional, nothing changed.
+        exec(S("UPDATE entries SET DBID = 0, HASCHANGED = 0"));
+        exec(S("UPDATE entries SET DBID = 2022 WHERE EID = ?"), {hudson3});
+        exec(S("UPDATE entries SET DBID = 107 WHERE EID = ?"), {marlins3});
+        exec(S("UPDATE entries SET DBID = -3 WHERE EID = ?"), {hudson5});
+        exec(S("UPDATE entries SET DBID = 3001 WHERE EID = ?"), {ada});
+        // The Marlins' medley relay is not on this computer yet: the file adds it.
+        exec(S("DELETE FROM entries WHERE EID = ?"), {marlins5});
+        const int deletions = value(S("SELECT COUNT(*) FROM deletions")).toInt();
+        if (QString::fromLatin1(reader) == QLatin1String("merge"))
+            mergeQuietly(file);
+        else
+            importQuietly(file);
+        EXPECT_EQ(rows(S("SELECT DBID, HASCHANGED FROM entries WHERE EID IN (?, ?, ?, ?) ORDER BY EID"),
+                       {hudson3, marlins3, hudson5, ada}),
+                  (QStringList{S("2022|-1"), S("107|-1"), S("-3|-1"), S("3001|-1")}))
+            << "by EID " << hudson3 << " " << marlins3 << " " << hudson5 << " " << ada;
+        const QString added = value(S("SELECT DBID FROM entries WHERE EID = ?"), {relayOf(5, 1)}).toString();
+        EXPECT_LT(added.toLongLong(), 0) << "a new entry gets a provisional id";
+        EXPECT_EQ(value(S("SELECT COUNT(*) FROM deletions")).toInt(), deletions);
+        // The next sync sends the updated entries under their stored ids.
+        Database& db = *meetState().MeetDatabase;
+        EXPECT_TRUE(EncodeRelayEntry(db, hudson3).contains(QLatin1String("dbid=\"2022\"")));
+        EXPECT_TRUE(EncodeRelayEntry(db, marlins3).contains(QLatin1String("dbid=\"107\"")));
+        const QString body = encodeMeet(db).body;
+        EXPECT_TRUE(body.contains(QLatin1String("dbid=\"2022\"")));
+        EXPECT_TRUE(body.contains(QStringLiteral("dbid=\"%1\"").arg(added)));
+    }
 }
 
 } // namespace

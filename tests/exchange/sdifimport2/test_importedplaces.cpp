@@ -107,16 +107,49 @@ TEST_F(ImportedPlacesTest, ResultCodesTakeTheSavesPlacesAndSwimsWithATimeKeepThe
 
 // The rule beside its neighbours, on rows as an import stores them: a diving final is one order of
 // scores (best first); a multi-age event places each sub group on its own; a code that came with a
-// place keeps it; a masters meet's timed final is left as it came.
+// place keeps it; a masters meet's timed final is left as it came. The divers come through the
+// import itself, with the codes other programs write.
 TEST_F(ImportedPlacesTest, DivingMultiAgeAPlacedCodeAndAMastersTimedFinal)
 {
-    db().execute(S("INSERT INTO teams (NAMEE, INITIALS) VALUES ('Harbor', 'HARB')"));
-    const qint64 team = db().scalar(S("SELECT MAX(TEAMID) FROM teams")).toLongLong();
     db().execute(S("INSERT INTO events (EVENTNUM, EVENTSEX, LOW, HIGH, EVENTDIST, STROKENAME, IR, SUB, DESC, "
                    "multiage) VALUES (41, 'GIRLS', '9', '10', 1, 'DIVING', 'I', '', '4', 'NO'), "
                    "(42, 'GIRLS', '9', '12', 50, 'FREESTYLE', 'I', 'A', '1', 'YES'), "
                    "(42, 'GIRLS', '9', '12', 50, 'FREESTYLE', 'I', 'B', '1', 'YES'), "
                    "(43, 'GIRLS', '9', '10', 50, 'FREESTYLE', 'I', '', '1', 'NO')"));
+    const auto dive = [](const char* name, const char* prelim, const char* finals, const char* finalHeat,
+                         const char* places) {
+        Swim s;
+        s.name = name;
+        s.event = "  41";
+        s.distance = "   1";
+        s.stroke = "H";
+        s.seed = "  200.00";
+        s.prelim = prelim;
+        s.finals = finals;
+        s.prelimHeatLane = "0100";
+        s.finalHeatLane = finalHeat;
+        s.places = places;
+        return d0(s);
+    };
+    // Diving prelims: NS and DQ after the scores, each its own; the final one order by dive.
+    QByteArray divers = sdifLines({a0(), b1(), c1("IL", "HARB", "Harbor")});
+    for (const QByteArray& l :
+         {dive("X, Dia", "  310.00", "  300.00", "0100", "001001"),
+          dive("X, Dib", "  280.00", "      DQ", "0200", "002000"),
+          dive("X, Dic", "  270.00", "  250.00", "0300", "003002"),
+          dive("X, Did", "      NS", "", "", "000000"), dive("X, Die", "      DQ", "", "", "000000")})
+        divers += l + "\r\n";
+    ASSERT_TRUE(import(divers + z0() + "\r\n"));
+    EXPECT_EQ(
+        rows(S("SELECT trim(a.FIRST), e.PRELIMTIME, e.FINALTIME FROM entries e JOIN athletes a ON a.ID = "
+               "e.ATHLETEID ORDER BY e.EID")),
+        (QList<QStringList>{{S("Dia"), S("310.00"), S("300.00")},
+                            {S("Dib"), S("280.00"), S(".96")},
+                            {S("Dic"), S("270.00"), S("250.00")},
+                            {S("Did"), S(".95"), S(" ")},
+                            {S("Die"), S(".96"), S(" ")}}));
+    db().execute(S("UPDATE athletes SET LAST = FIRST, FIRST = 'X'"));
+    const qint64 team = db().scalar(S("SELECT MAX(TEAMID) FROM teams")).toLongLong();
     struct Row {
         int event;
         const char* name;
@@ -128,12 +161,6 @@ TEST_F(ImportedPlacesTest, DivingMultiAgeAPlacedCodeAndAMastersTimedFinal)
         int finalPlace;
     };
     const Row stored[] = {
-        // Diving prelims: NS and DQ after the scores, each its own; the final one order by dive.
-        {41, "Dia", "310.00", "300.00", 1, 0, 1, 1},
-        {41, "Dib", "280.00", ".96", 2, 0, 2, 0},
-        {41, "Dic", "270.00", "250.00", 3, 0, 3, 2},
-        {41, "Did", ".95", "", 0, 0, 0, 0},
-        {41, "Die", ".96", "", 0, 0, 0, 0},
         // Two sub groups: each code after its own group's time.
         {42, "Mua", "", "30.00", 1, 1, 0, 1},
         {42, "Mub", "", "9999.66", 1, 1, 0, 0},
@@ -144,7 +171,7 @@ TEST_F(ImportedPlacesTest, DivingMultiAgeAPlacedCodeAndAMastersTimedFinal)
         {43, "Plb", "", "9999.66", 1, 0, 0, 5},
         {43, "Plc", "", "9999.88", 1, 0, 0, 0},
     };
-    QSet<int> events;
+    QSet<int> events{41};
     for (const Row& r : stored) {
         db().execute(
             S("INSERT INTO athletes (FIRST, LAST, SEX, AGE, CLUB, IR) VALUES ('X', ?, 'F', '10', ?, 'I')"),
@@ -197,7 +224,7 @@ TEST_F(ImportedPlacesTest, ACodeFollowsTheLastPlaceATimedSwimOfItsDivisionHolds)
         const char* name;
         const char* finals;
         int multi;
-        int place; // as the file gave it
+        int place;  // as the file gave it
         int placed; // after the import's placing
     };
     const Row cases[] = {
@@ -223,10 +250,11 @@ TEST_F(ImportedPlacesTest, ACodeFollowsTheLastPlaceATimedSwimOfItsDivisionHolds)
             S("INSERT INTO athletes (FIRST, LAST, SEX, AGE, CLUB, IR) VALUES ('X', ?, 'F', '10', ?, 'I')"),
             {S(r.name), team});
         const qint64 athlete = db().scalar(S("SELECT MAX(ID) FROM athletes")).toLongLong();
-        db().execute(S("INSERT INTO entries (ATHLETEID, EVENT, RI, scr, bonus, EXHIBITION, PRELIMTIME, FINALTIME, "
-                       "PRELIMHEAT, FINALHEAT, FINALLANE, MULTI, PRELIMPLACE, FINALPLACE) VALUES (?, ?, 'I', 0, 0, "
-                       "0, '', ?, 1, 1, ?, ?, 0, ?)"),
-                     {athlete, r.event, S(r.finals), r.multi + 1, r.multi ? QVariant(r.multi) : QVariant(), r.place});
+        db().execute(
+            S("INSERT INTO entries (ATHLETEID, EVENT, RI, scr, bonus, EXHIBITION, PRELIMTIME, FINALTIME, "
+              "PRELIMHEAT, FINALHEAT, FINALLANE, MULTI, PRELIMPLACE, FINALPLACE) VALUES (?, ?, 'I', 0, 0, "
+              "0, '', ?, 1, 1, ?, ?, 0, ?)"),
+            {athlete, r.event, S(r.finals), r.multi + 1, r.multi ? QVariant(r.multi) : QVariant(), r.place});
     }
     placeImportedCodes(db(), {42, 43, 44});
     QList<QStringList> expected;
@@ -242,8 +270,9 @@ TEST_F(ImportedPlacesTest, ACodeFollowsTheLastPlaceATimedSwimOfItsDivisionHolds)
 // each scoring round, relays too, is the import's own).
 TEST_F(ImportedPlacesTest, AResultsFileImportedTwiceNamesNoEventAsPlacedApart)
 {
-    const QString complete = S("SELECT EVENTNUM || ' ' || ifnull(CompleteRes, '') FROM events WHERE EVENTNUM IN "
-                               "(1, 7, 13, 19) AND trim(ifnull(SUB, '')) = '' ORDER BY EVENTNUM");
+    const QString complete =
+        S("SELECT EVENTNUM || ' ' || ifnull(CompleteRes, '') FROM events WHERE EVENTNUM IN "
+          "(1, 7, 13, 19) AND trim(ifnull(SUB, '')) = '' ORDER BY EVENTNUM");
     const QList<QStringList> marked{{S("1 Y")}, {S("7 Y")}, {S("13 Y")}, {S("19 Y")}};
     ASSERT_TRUE(import(resultCodesFile()));
     EXPECT_EQ(rows(complete), marked);
