@@ -279,11 +279,15 @@ TEST_F(SexStepsTest, EveryRunStoresThePointsItsTeamTotalsCount)
         int first;
         int ages;
         const char* sexes;
+        bool sequence = false;
     } runs[] = {
         {"combined", 1, 1, 0, "FM"},         {"female only", 4, 1, 0, "F"},
         {"male only", 2, 1, 0, "M"},         {"from the boys' multi-age event", 1, 2, 0, "FM"},
-        {"event age groups", 1, 1, 1, "FM"},
+        {"event age groups", 1, 1, 1, "FM"}, {"a session of events 1-8", 1, 1, 0, "FM", true},
+        {"a session by event age groups", 1, 1, 1, "FM", true},
     };
+    for (int order = 1; order <= 8; ++order)
+        exec(QStringLiteral("INSERT INTO allsequences (SEQU, \"ORDER\", EVNUM) VALUES (7, ?, ?)"), {order, order});
     for (const Mode& m : modes) {
         for (const Run& r : runs) {
             SCOPED_TRACE(std::string(m.name) + ", " + r.name);
@@ -294,6 +298,9 @@ TEST_F(SexStepsTest, EveryRunStoresThePointsItsTeamTotalsCount)
                       m.oneTeam ? QStringLiteral("1") : QStringLiteral("0"));
             exec(QStringLiteral("UPDATE entries SET scoreplace = 0, FINALPOINTS = ''"));
             options.optages = r.ages;
+            options.optsequence = r.sequence ? 2 : 1;
+            options.ComboSequences =
+                r.sequence ? QStringLiteral("Session").leftJustified(40) + QStringLiteral("7    ") : QString();
             run(0, r.scoreType, r.first, 8);
             const QString sexes = QString::fromLatin1(r.sexes);
             for (const Stored& e : m.expected) {
@@ -310,7 +317,7 @@ TEST_F(SexStepsTest, EveryRunStoresThePointsItsTeamTotalsCount)
             for (const char* team : {"Lakeview", "Riverside", "Hillcrest"})
                 EXPECT_DOUBLE_EQ(points.value(QString::fromLatin1(team)), totals.value(QString::fromLatin1(team)))
                     << team;
-            if (r.scoreType == 1 && r.first == 1 && r.ages == 0) {
+            if (r.scoreType == 1 && r.first == 1 && r.ages == 0 && !r.sequence) {
                 const QMap<QString, double> kept = storedPoints();
                 EXPECT_EQ(meetResultsPoints(), kept) << "Meet Results";
                 // The SD3 file holds the swims (no diving): each with its stored points.
@@ -322,6 +329,7 @@ TEST_F(SexStepsTest, EveryRunStoresThePointsItsTeamTotalsCount)
         }
     }
     options.optages = 0;
+    options.optsequence = 1;
 }
 
 } // namespace
