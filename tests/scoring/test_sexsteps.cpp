@@ -75,6 +75,7 @@ protected:
         swim(4, 0, "OLA", "F", 2, "9999.66", 2);
         swim(4, 0, "PAM", "F", 2, "31.00", 3);
         swim(4, 0, "QUIN", "F", 2, "32.00", 4);
+        swim(4, 0, "UNA", "F", 9, "33.00", 5); // of a team missing from the teams table
         // Diving, whole and multi-age, each with a DQ mark placed after the scores.
         swim(5, 0, "VAL", "F", 1, "250.00", 1);
         swim(5, 0, "XENA", "F", 2, "200.00", 2);
@@ -238,7 +239,7 @@ TEST_F(SexStepsTest, EveryRunStoresThePointsItsTeamTotalsCount)
              "ADA 4/3"}},
         {2, {"BEN 1/7", "CARL 2/5", "DAN 3/4", "ED 4/3", "FRED 0/0", "GUS 1/7", "HANK 2/5"}},
         {3, {"FAY 1/7", "GWEN 2/5", "IAN 1/7", "JACK 2/5", "KIM 1/7", "LEO 1/7"}},
-        {4, {"NAN 1/7", "OLA 0/0", "PAM 3/4", "QUIN 4/3"}},
+        {4, {"NAN 1/7", "OLA 0/0", "PAM 3/4", "QUIN 4/3", "UNA 5/2"}},
         {5, {"VAL 1/7", "XENA 2/5", "WIN 0/0"}},
         {6, {"YVE 1/7", "ZOE 0/0", "ABBY 1/7"}},
         {7, {"BRIE 0/0", "CARA 0/0"}},
@@ -250,7 +251,7 @@ TEST_F(SexStepsTest, EveryRunStoresThePointsItsTeamTotalsCount)
              "IVY 9999/0", "ADA 3/4"}},
         {2, {"BEN 1/7", "CARL 2/5", "DAN 3/4", "ED 9999/0", "FRED 0/0", "GUS 1/7", "HANK 2/5"}},
         {3, {"FAY 1/7", "GWEN 2/5", "IAN 1/7", "JACK 2/5", "KIM 1/7", "LEO 1/7"}},
-        {4, {"NAN 1/7", "OLA 0/0", "PAM 2/5", "QUIN 3/4"}},
+        {4, {"NAN 1/7", "OLA 0/0", "PAM 2/5", "QUIN 3/4", "UNA 0/0"}},
         {5, {"VAL 1/7", "XENA 2/5", "WIN 0/0"}},
         {6, {"YVE 1/7", "ZOE 0/0", "ABBY 1/7"}},
         {7, {"BRIE 0/0", "CARA 0/0"}},
@@ -319,8 +320,12 @@ TEST_F(SexStepsTest, EveryRunStoresThePointsItsTeamTotalsCount)
                     << team;
             if (r.scoreType == 1 && r.first == 1 && r.ages == 0 && !r.sequence) {
                 const QMap<QString, double> kept = storedPoints();
-                EXPECT_EQ(meetResultsPoints(), kept) << "Meet Results";
-                // The SD3 file holds the swims (no diving): each with its stored points.
+                // Meet Results prints every swimmer of a team; the SD3 file holds the swims (no
+                // diving). Each with its stored points.
+                const QMap<QString, double> printed = meetResultsPoints();
+                EXPECT_EQ(printed.size(), kept.size() - 1);
+                for (auto it = printed.cbegin(); it != printed.cend(); ++it)
+                    EXPECT_EQ(it.value(), kept.value(it.key())) << "Meet Results " << it.key().toStdString();
                 const QMap<QString, double> sd3 = sd3Points();
                 EXPECT_EQ(sd3.size(), 31);
                 for (auto it = sd3.cbegin(); it != sd3.cend(); ++it)
