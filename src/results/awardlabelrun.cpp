@@ -417,12 +417,15 @@ void cmdAwardLabels_Click(ResultsScreenState& st)
         blanksBetween = leadingNumber(autoOptions.mid(13, 1));
         r.DQQ = 0;
         r.pb = 0;
+        // A one-team choice holds for the print run it was made in.
+        r.team1 = 0;
     } else if (saving) {
         r.IndivPlaces = leadingNumber(stored.mid(0, 3));
         r.RelayPlaces = leadingNumber(stored.mid(23, 3));
         r.DQQ = flag(recordAt(stored, AwardLabelOption::DqLabels.position)) ? -1 : 0;
         r.pb = flag(recordAt(stored, AwardLabelOption::MarkPersonalBest.position)) ? -1 : 0;
         r.EXX = flag(recordAt(stored, AwardLabelOption::ExhibitionLabels.position)) ? -1 : 0;
+        r.team1 = 0;
     } else {
         // The dialog would take its stored settings at once with position 5 "1".
         const bool held = autoAt(5) == QLatin1String("1");
@@ -521,14 +524,19 @@ void cmdAwardLabels_Click(ResultsScreenState& st)
         }
         run.flush();
         if (saving) {
-            // The event's earlier labels out, its new ones in, the queue numbered 1 .. n: at once.
+            // At once: the event's earlier labels out, the rest numbered 1 .. n, the new labels
+            // numbered on from there behind them.
             Database& db = meetDatabase();
             retryWhenBusy([&] {
                 Transaction t(db);
                 db.execute(QStringLiteral("DELETE FROM labeltable WHERE val(EVNUM) = ?"), {int(st.EventNumber)});
-                insertRows(db, LabelTable, run.kept);
-                renumberSavedLabels(db);
+                int counter = renumberSavedLabels(db);
+                QList<LabelRow> numbered = run.kept;
+                for (LabelRow& row : numbered)
+                    row.ORDER = ++counter;
+                insertRows(db, LabelTable, numbered);
                 t.commit();
+                run.labels.counter = counter;
             });
         }
     } catch (const DbError& e) {

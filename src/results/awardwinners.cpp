@@ -1,6 +1,8 @@
 #include "results/awardwinners.h"
 
 #include "platform/db/database.h"
+#include "platform/val.h"
+#include "results/places.h"
 
 #include <QSet>
 
@@ -22,6 +24,13 @@ QString text(const QVariant& v)
 
 const QString Live = QStringLiteral(" AND coalesce(entries.scr, 0) <> -1 AND coalesce(entries.bonus, 0) <> -1");
 
+// A diving personal best the query found: the final a score, the seed a score or the no-time seed
+// (which the query takes only with "Count seed NT for Best Times").
+bool divingBestCounts(const QString& final, const QString& seed)
+{
+    return scoringResult(final, true) && (Val(seed) == 9999.55 || scoringResult(seed, true));
+}
+
 } // namespace
 
 CandidateQuery candidateQuery(const WinnerPassInput& in, qint16 highestHeat)
@@ -40,7 +49,16 @@ CandidateQuery candidateQuery(const WinnerPassInput& in, qint16 highestHeat)
             where += QStringLiteral(" AND entries.multi = ?");
             q.params << int(in.subGroup);
         }
-        if (in.ntCounts)
+        if (in.diving) {
+            // A diver's best is a score above her seed score; the diving codes are left out as the
+            // candidates are read (divingBestCounts).
+            where += QStringLiteral(" AND val(entries.finaltime) > 0 AND val(entries.finaltime) < 9999 AND ((val("
+                                    "entries.seedtime) > 0 AND val(entries.seedtime) < 9999 AND "
+                                    "val(entries.finaltime) > val(entries.seedtime))");
+            if (in.ntCounts)
+                where += QStringLiteral(" OR val(entries.seedtime) = 9999.55");
+            where += QLatin1Char(')');
+        } else if (in.ntCounts)
             where += QStringLiteral(
                 " AND ((val(entries.finaltime) > 0 AND val(entries.finaltime) < 9999 AND "
                 "val(entries.finaltime) < val(entries.seedtime)) OR (val(entries.seedtime) = 9999.55 AND "
@@ -62,16 +80,16 @@ CandidateQuery candidateQuery(const WinnerPassInput& in, qint16 highestHeat)
                                             : QStringLiteral(" AND val(entries.finaltime) < 9999");
         if (!in.twoRound) {
             order = in.masters ? QStringLiteral("entries.mastersplace") : QStringLiteral("entries.finalplace");
+            // A class takes its placed swims only, as an event without classes: the class
+            // condition comes on top of the time condition.
+            where += in.DQQ && !in.diving
+                         ? QStringLiteral(" AND (val(entries.finaltime) < 9999 OR val(entries.finaltime) = 9999.66)")
+                         : timeLimit;
             if (in.classSplit > 0) {
-                where += QStringLiteral(" AND entries.abc = ?");
+                where += QStringLiteral(" AND entries.abc = ? AND (entries.finalplace > 0 OR "
+                                        "coalesce(entries.exhibition, 0) = -1)");
                 q.params << QString(QLatin1Char("ABC"[qBound(1, in.classPass, 3) - 1]));
             } else {
-                if (in.diving)
-                    where += timeLimit;
-                else if (in.DQQ)
-                    where += QStringLiteral(" AND (val(entries.finaltime) < 9999 OR val(entries.finaltime) = 9999.66)");
-                else
-                    where += timeLimit;
                 if (in.multiAge) {
                     where += QStringLiteral(" AND entries.multi = ?");
                     q.params << int(in.subGroup);
@@ -147,7 +165,10 @@ WinnerCandidates readCandidates(Database& db, const WinnerPassInput& in, qint16&
     out.highestHeat = highestHeat;
     const CandidateQuery q = candidateQuery(in, highestHeat);
     Recordset rs = db.openRecordset(q.sql, q.params);
+    const bool divingBests = in.option == QLatin1Char('8') && in.diving;
     for (; !rs.eof(); rs.moveNext()) {
+        if (divingBests && !divingBestCounts(text(rs.field(13)), text(rs.field(10))))
+            continue;
         WinnerCandidate c;
         c.label.FIRST = rs.field(0);
         c.label.LAST = rs.field(1);
@@ -213,6 +234,7 @@ void selectWinners(Database& db, const WinnerPassInput& in, const WinnerCandidat
         state.sectionHalf = in.places >= n ? 0 : int(n / 2);
     qint16 currentHeat = 0;
     QString previousTime;
+    bool previousWon = false;
     p.count = 0;
     p.tieCount = 0;
     p.sectionOffset = 0;
@@ -250,16 +272,21 @@ void selectWinners(Database& db, const WinnerPassInput& in, const WinnerCandidat
             else if (oneOf(opt, "346"))
                 heat = w.label.FINALHEAT;
         }
-        const bool tie = tieText == previousTime;
+        bool tie = tieText == previousTime;
         bool winner = true;
         if (oneOf(opt, "2346")) {
-            if (heat != currentHeat)
+            const bool newHeat = heat != currentHeat;
+            if (newHeat)
                 p.count = 0;
             ++p.count;
+            // Option "2": the first candidate of a heat is never a tie, and a tie wins past the
+            // places only beside a winner of its own heat.
+            if (opt == QLatin1Char('2'))
+                tie = tie && !newHeat;
             if (opt != QLatin1Char('3'))
                 p.tieCount = tie ? p.tieCount + 1 : 0;
             if (opt == QLatin1Char('2'))
-                winner = tie || p.count <= in.places;
+                winner = p.count <= in.places || (tie && previousWon);
             else if (opt == QLatin1Char('3'))
                 winner = p.count == 1;
             else
@@ -282,6 +309,8 @@ void selectWinners(Database& db, const WinnerPassInput& in, const WinnerCandidat
         if (oneOf(opt, "2346"))
             currentHeat = heat;
         previousTime = tieText;
+        // A win the label step then declines (one team, specific places) still counts for a tie.
+        previousWon = winner;
         ++i;
         if (i >= n)
             break;

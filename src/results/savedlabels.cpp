@@ -32,7 +32,7 @@ const QString CopiedFields = QStringLiteral("EVNUM, NAMEE, TEAM, PLACE, \"TIME\"
 
 } // namespace
 
-void renumberSavedLabels(Database& db)
+int renumberSavedLabels(Database& db)
 {
     Recordset rs = db.openRecordset(
         QStringLiteral("SELECT rowid FROM labeltable ORDER BY val(EVNUM), MESSAGE1, val(PLACE), rowid"));
@@ -41,6 +41,7 @@ void renumberSavedLabels(Database& db)
         rows << rs.field(0).toLongLong();
     for (qsizetype i = 0; i < rows.size(); ++i)
         db.execute(QStringLiteral("UPDATE labeltable SET \"ORDER\" = ? WHERE rowid = ?"), {int(i + 1), rows[i]});
+    return int(rows.size());
 }
 
 void REMOVELABELS(qint16 event)

@@ -25,8 +25,8 @@ inline constexpr const char* Document = "Award Labels";
 
 // Numbers the waiting labels 1 .. n by the value of EVNUM, then MESSAGE1, then the value of PLACE
 // (the order of writing among equals), so that each event's labels stay together. The caller holds
-// the transaction.
-void renumberSavedLabels(Database& db);
+// the transaction. Returns the number of waiting labels.
+int renumberSavedLabels(Database& db);
 
 // REMOVELABELS: deletes the waiting labels of `event` and renumbers the rest, in one transaction.
 // Throws DbError (nothing changed) when the database refuses.

@@ -275,10 +275,14 @@ bool ScoreGroupEvents(ScoringState& state, const ScoringScreenOptions& options, 
             continue;
         const bool counts = sequenceFlag == 2 ? inSequence.contains(ev)
                                               : ev >= state.RangeStart && ev <= state.RangeEnd;
+        // A combined pass scores a mixed event for each sex in turn and a single-sex event in its
+        // own sex's step only: the other step would clear the places the first one counted.
+        const bool singleSex = ce.CurEventSex == QLatin1String("F") || ce.CurEventSex == QLatin1String("M");
         if (state.PassGender == 0)
             state.GenderLetter = QStringLiteral("F");
         for (;;) {
-            if (!ownLetterOnly || state.GenderLetter == letter) {
+            const bool ownStep = state.PassGender != 0 || !singleSex || state.GenderLetter == ce.CurEventSex;
+            if (ownStep && (!ownLetterOnly || state.GenderLetter == letter)) {
                 if (!pentathlon)
                     FETCHPOINTS(state);
                 AssignPoints(state, options);

@@ -207,75 +207,96 @@ bool placedInStep(const ScoringState& state, const PlaceEntry& e)
     return wholeMixedFinal(state) || inStep(state, e);
 }
 
+// A row the unrestricted rules would place: a placed result that is no result code. Only such rows
+// take part in the restricted count and the one-team rule; the others keep score place 0.
+bool takesRestrictedPlace(const PlaceEntry& e, bool diving)
+{
+    return e.placed() && !e.isCode(diving) && e.time() > 0;
+}
+
+// The limit per team, in place order: each team's first rows within the limit score, the others do
+// not (9999); with "no change in place" their places stay empty.
+void limitPerTeam(ScoringState& state, const QVector<PlaceEntry*>& rows, const Restriction& r)
+{
+    const CurrentEvent& ce = currentEvent();
+    int limit = -1;
+    if (ce.CurEventIR == QLatin1String("I"))
+        limit = r.indivLimit;
+    else if (ce.CurEventIR == QLatin1String("R"))
+        limit = r.relayLimit;
+    int c = 0;
+    for (PlaceEntry* e : rows) {
+        const int slot = slotOf(state, e->club);
+        if (slot < 0)
+            continue;
+        if (limit >= 0 && state.TeamScorerSlots[slot] < limit) {
+            ++c;
+            setPlace(e, e->finaljdplace > 0 ? e->finaljdplace : c);
+            ++state.TeamScorerSlots[slot];
+        } else {
+            setPlace(e, 9999);
+            if (r.noChange)
+                ++c;
+        }
+    }
+}
+
+// Only the first of a single team: when every result of the event (every sub event, both sexes)
+// is one team's, that team's best placed result scores and its other placed results do not. Only
+// the rows of the step (`ofStep`) are written: another step's rows keep what that step counted.
+template <class OfStep> void onlyFirstOfOneTeam(ScoringState& state, QVector<PlaceEntry>& all, OfStep ofStep)
+{
+    const CurrentEvent& ce = currentEvent();
+    const bool diving = ce.CurDiving != 0;
+    QVector<PlaceEntry*> any;
+    for (PlaceEntry& e : all)
+        if (e.hasResult())
+            any.push_back(&e);
+    const bool oneTeam = !any.isEmpty() && std::all_of(any.begin(), any.end(), [&](PlaceEntry* e) {
+        return e->club == any.front()->club;
+    });
+    // A team without a slot keeps what the count gave it.
+    if (!oneTeam || slotOf(state, any.front()->club) < 0)
+        return;
+    QVector<PlaceEntry*> placed;
+    for (PlaceEntry* e : any)
+        if (takesRestrictedPlace(*e, diving))
+            placed.push_back(e);
+    // The best result first: in diving the highest score.
+    orderBy(placed, [diving](PlaceEntry* e) { return diving ? -e->time() : e->time(); });
+    const bool kind = ce.CurEventIR == QLatin1String("I") || ce.CurEventIR == QLatin1String("R");
+    for (PlaceEntry* e : placed)
+        if (ofStep(*e))
+            setPlace(e, kind && e == placed.front() ? 1 : 9999);
+}
+
 // Restricted scoring: the limit per team, the one-team rule, shared places for equal results. The
 // pass rows in their order.
 QVector<PlaceEntry*> restrictedRows(ScoringState& state, QVector<PlaceEntry>& all, const Restriction& r)
 {
     const CurrentEvent& ce = currentEvent();
     const bool multiAge = ce.CurMultiAge != 0;
+    const bool diving = ce.CurDiving != 0;
+    const auto ofStep = [&](const PlaceEntry& e) {
+        return placedInStep(state, e) && (!multiAge || e.multi == state.CurSubIndex);
+    };
     QVector<PlaceEntry*> rows;
-    for (PlaceEntry& e : all) {
-        if (!e.hasResult() || !placedInStep(state, e))
-            continue;
-        if (multiAge ? e.multi != state.CurSubIndex : e.finalplace <= 0)
-            continue;
-        rows.push_back(&e);
-    }
+    for (PlaceEntry& e : all)
+        if (ofStep(e) && takesRestrictedPlace(e, diving))
+            rows.push_back(&e);
     orderBy(rows, [](PlaceEntry* e) { return e->finalplace; });
     if (!rows.isEmpty()) {
-        int c = 0;
-        for (PlaceEntry* e : rows) {
-            const int slot = slotOf(state, e->club);
-            if (slot < 0)
-                continue;
-            int limit = -1;
-            if (ce.CurEventIR == QLatin1String("I"))
-                limit = r.indivLimit;
-            else if (ce.CurEventIR == QLatin1String("R"))
-                limit = r.relayLimit;
-            if (limit >= 0 && state.TeamScorerSlots[slot] < limit && e->time() < 9999) {
-                ++c;
-                setPlace(e, e->finaljdplace > 0 ? e->finaljdplace : c);
-                ++state.TeamScorerSlots[slot];
-            } else {
-                setPlace(e, 9999);
-                if (r.noChange)
-                    ++c;
-            }
-        }
-        if (r.oneTeam) {
-            QVector<PlaceEntry*> any;
-            for (PlaceEntry& e : all)
-                if (e.hasResult())
-                    any.push_back(&e);
-            orderBy(any, [](PlaceEntry* e) { return e->time(); });
-            const bool oneTeam = !any.isEmpty() && std::all_of(any.begin(), any.end(), [&](PlaceEntry* e) {
-                return e->club == any.front()->club;
-            });
-            if (oneTeam) {
-                std::fill(state.TeamScorerSlots.begin(), state.TeamScorerSlots.end(), 0);
-                int c1 = 0;
-                const bool kind = ce.CurEventIR == QLatin1String("I") || ce.CurEventIR == QLatin1String("R");
-                for (PlaceEntry* e : any) {
-                    const int slot = slotOf(state, e->club);
-                    if (slot < 0)
-                        continue;
-                    if (state.TeamScorerSlots[slot] < 1 && kind) {
-                        setPlace(e, ++c1);
-                        ++state.TeamScorerSlots[slot];
-                    } else {
-                        setPlace(e, 9999);
-                    }
-                }
-            }
-        }
+        limitPerTeam(state, rows, r);
+        if (r.oneTeam)
+            onlyFirstOfOneTeam(state, all, ofStep);
     }
     // Equal results share the place of the first of them, within the sex of the step (across the
     // sexes in a final placed whole).
     const bool whole = wholeMixedFinal(state);
+    // A row the count left without a place (a team without a slot) has nothing to share or score.
     QVector<PlaceEntry*> pass;
     for (PlaceEntry& e : all) {
-        if (!e.placed() || (multiAge && e.multi != state.CurSubIndex) || !placedInStep(state, e))
+        if (!e.placed() || !ofStep(e) || e.place <= 0)
             continue;
         pass.push_back(&e);
     }

@@ -206,7 +206,9 @@ LoopEnd scoreEvents(ScoringState& state, ScoringScreenOptions& options, ScoringV
             const QVector<qint16> subs = subEventsToScore(state, row ? &*row : nullptr, scored);
             int next = 0;
             state.CurSubIndex = subs.value(0);
-            const bool twice = ce.CurEventSex == QLatin1String("X") || ce.CurMultiAge != 0;
+            // A combined pass scores a mixed event for each sex in turn; a single-sex event (a
+            // multi-age one too) once, in its own sex's step, so no other step clears its places.
+            const bool twice = ce.CurEventSex == QLatin1String("X");
             if (state.PassGender == 1)
                 state.GenderLetter = QStringLiteral("M");
             else if (state.PassGender == 2)

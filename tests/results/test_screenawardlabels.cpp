@@ -14,6 +14,8 @@
 #include "store/setupfile.h"
 #include "support/seamanswer.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 // Award labels from the results screen: "Setup/Print  &Award Labels" and "Save Award Labels (CTRL-ALT-A
@@ -122,4 +124,45 @@ TEST_F(ScreenAwardLabelsTest, SavingLabelsRemindsRunsTheDialogAndCollectsWithEve
     });
     EXPECT_EQ(count("SELECT count(*) FROM labeltable"), 2);
     EXPECT_TRUE(m_now.isEmpty());
+}
+
+// "Labels for Personal Best" chosen in the dialog the button opens, for a diving event: a label for
+// the diver who scored above her seed score only, none for one below or equal, a DQ or an NS.
+TEST_F(ScreenAwardLabelsTest, PersonalBestLabelsOfADivingEventGoToScoresAboveTheSeedScore)
+{
+    addEvent({.number = 3, .stroke = "DIVING", .distance = 1, .shortStroke = "Diving"});
+    const struct {
+        const char* first;
+        const char* last;
+        const char* score;
+        int place;
+        const char* seed;
+    } divers[] = {{"Ann", "Ash", "220.00", 1, "200.00"}, {"Bea", "Bell", "200.00", 3, "230.00"},
+                  {"Cat", "Cole", "210.00", 2, "210.00"}, {"Dee", "Dunn", ".96", 4, "180.00"},
+                  {"Fay", "Ford", ".95", 5, "150.00"}};
+    int lane = 0;
+    for (const auto& d : divers)
+        seeded(addAthlete(d.first, d.last, "12"), 3, 1, ++lane, false,
+               {{"finaltime", d.score}, {"finalplace", d.place}, {"seedtime", d.seed}});
+    openResultsScreen([&](ENTERINGRESULTS* w) {
+        QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(find<QWidget>("comboevents"), &focus);
+        choose("comboevents", w->state().EventLines.at(lineOf(w->state(), 3, "F")));
+        ASSERT_EQ(w->state().EventNumber, 3);
+        onModal("frmawardlabels", [&](QWidget*) {
+            expectMsg(QString::fromLatin1(awardlabelmsg::DetailsTitle), awardlabelmsg::choiceDetails(8), vb::OK);
+            click("optLables(8)");
+            click("cmdok");
+        });
+        click("cmdAwardLabels");
+        verifyPrompts();
+        click("CMDEXIT");
+    });
+    EXPECT_EQ(m_now, QStringList{QStringLiteral("zarnawards.rpt")});
+    QStringList labelled;
+    Recordset rs = meetState().ReportDatabase->openRecordset(
+        "SELECT NAMEE FROM hstable4 WHERE coalesce(PLACE, '') <> '9999' ORDER BY \"ORDER\"");
+    for (; !rs.eof(); rs.moveNext())
+        labelled << rs.field(0).toString();
+    EXPECT_EQ(labelled, QStringList{QStringLiteral("ANN ASH")});
 }

@@ -685,14 +685,15 @@ TEST_F(ScoringRunTest, RestrictedScoringKeepsJudgesPlacesSharesEqualResultsAndSc
     EXPECT_EQ(placesOf(1), QStringList({"1", "2", "3", "3", "3", "6"}));
     EXPECT_EQ(pointsOf(1), QStringList({"20", "17", "15.000", "15.000", "15.000", "13"}));
 
-    // A disqualified swimmer within the limit takes no scorer slot; a judges' place is kept.
+    // A disqualified swimmer within the limit takes no scorer slot and keeps score place 0, as
+    // without the restriction; a judges' place is kept.
     event(2);
     result(1, 2, "9999.66", 1);
     result(4, 2, "31.00", 2);
     result(2, 2, "32.00", 3);
     exec(QStringLiteral("UPDATE entries SET finaljdplace = 1 WHERE EVENT = 2 AND ATHLETEID = 4"));
     place(2);
-    EXPECT_EQ(placesOf(2), QStringList({"9999", "1", "2"}));
+    EXPECT_EQ(placesOf(2), QStringList({"0", "1", "2"}));
 
     // A blank limit scores nobody; only the first of a single team scores when asked.
     event(3);

@@ -81,11 +81,11 @@ protected:
     Database& report() { return *meetState().ReportDatabase; }
 
     // An event: `format` its format code (1 timed final, 5 prelims and finals), `ir` "I" or "R".
-    void event(int number, const char* format = "1", const char* ir = "I")
+    void event(int number, const char* format = "1", const char* ir = "I", const char* stroke = "FREESTYLE")
     {
         exec(QStringLiteral("INSERT INTO events (eventnum, \"DESC\", IR, eventsex, agegroup, eventdist, strokename, "
-                            "multiage) VALUES (?, ?, ?, 'GIRLS', '11-12', 100, 'FREESTYLE', 'NO')"),
-             {number, QString::fromLatin1(format), QString::fromLatin1(ir)});
+                            "multiage) VALUES (?, ?, ?, 'GIRLS', '11-12', 100, ?, 'NO')"),
+             {number, QString::fromLatin1(format), QString::fromLatin1(ir), QString::fromLatin1(stroke)});
     }
     void swims(int event, const QList<Swim>& list, const QVariantMap& more = {})
     {
@@ -239,6 +239,8 @@ TEST_F(AwardLabelRunTest, EachLabelOptionChoosesItsWinners)
         QList<Swim> swims;
         QStringList expected; // PLACE|MESSAGE1|NAMEE last word
         bool dqLabels = false;
+        int team1 = 0; // "One Team?"
+        const char* ir = "I";
     } cases[] = {
         {"each heat",
          "2",
@@ -267,15 +269,90 @@ TEST_F(AwardLabelRunTest, EachLabelOptionChoosesItsWinners)
          1,
          {{1, "A", "ONE", "30.00", 1, 2}, {2, "B", "TWO", "31.00", 2, 2}, {3, "C", "THREE", "29.00", 3, 1}},
          {"1||ONE"}},
+        // Each heat: past the places, a tie wins only beside a winner of its own heat.
+        {"each heat, places 1, a tie for 2nd",
+         "2",
+         1,
+         {{1, "A", "ANN", "60.00", 1}, {2, "B", "BEA", "61.00", 2}, {3, "D", "DEE", "61.00", 2}},
+         {"1|HEAT 1|ANN"}},
+        {"each heat, places 1, a tie for 1st",
+         "2",
+         1,
+         {{1, "A", "ANN", "60.00", 1}, {2, "B", "BEA", "60.00", 1}, {3, "C", "CAT", "61.00", 3}},
+         {"1|HEAT 1|ANN", "1|HEAT 1|BEA"}},
+        {"each heat, places 3, a tie for 3rd",
+         "2",
+         3,
+         {{1, "A", "ANN", "60.00", 1}, {2, "B", "BEA", "61.00", 2}, {3, "C", "CAT", "62.00", 3},
+          {4, "D", "DEE", "62.00", 3}, {5, "E", "EVE", "63.00", 5}},
+         {"1|HEAT 1|ANN", "2|HEAT 1|BEA", "3|HEAT 1|CAT", "3|HEAT 1|DEE"}},
+        {"each heat, places 3, a tie for 4th",
+         "2",
+         3,
+         {{1, "A", "ANN", "60.00", 1}, {2, "B", "BEA", "61.00", 2}, {3, "C", "CAT", "62.00", 3},
+          {4, "D", "DEE", "63.00", 4}, {5, "E", "EVE", "63.00", 4}},
+         {"1|HEAT 1|ANN", "2|HEAT 1|BEA", "3|HEAT 1|CAT"}},
+        {"each heat, places 2, three tied at 2nd",
+         "2",
+         2,
+         {{1, "A", "ANN", "60.00", 1}, {2, "B", "BEA", "61.00", 2}, {3, "C", "CAT", "61.00", 2},
+          {4, "D", "DEE", "61.00", 2}, {5, "E", "EVE", "62.00", 5}},
+         {"1|HEAT 1|ANN", "2|HEAT 1|BEA", "2|HEAT 1|CAT", "2|HEAT 1|DEE"}},
+        {"each heat, heat 2's first with heat 1's last time",
+         "2",
+         1,
+         {{1, "A", "ANN", "60.00", 1, 1}, {2, "B", "BEA", "61.00", 2, 1}, {3, "C", "CAT", "61.00", 3, 2},
+          {4, "D", "DEE", "62.00", 4, 2}},
+         {"1|HEAT 1|ANN", "1|HEAT 2|CAT"}},
+        {"each heat, one team: the other team's winner still counts for the tie",
+         "2",
+         2,
+         {{1, "A", "ANN", "60.00", 1, 1, 1, 1}, {2, "B", "BEA", "61.00", 2, 1, 2, 2},
+          {3, "C", "CAT", "61.00", 2, 1, 3, 1}},
+         {"1|HEAT 1|ANN", "2|HEAT 1|CAT"},
+         false,
+         1},
+        {"each heat, relays tied just past the places",
+         "2",
+         1,
+         {{1, "A", "ONE", "120.00", 1}, {2, "B", "TWO", "121.00", 2}, {3, "C", "THREE", "121.00", 2}},
+         {"1|HEAT 1|ONE", "1|HEAT 1|ONE", "1|HEAT 1|ONE", "1|HEAT 1|ONE"},
+         false,
+         0,
+         "R"},
+        // Finish order, for comparison: the place limit takes every tie at the last place.
+        {"finish order, places 1, a tie for 2nd",
+         "1",
+         1,
+         {{1, "A", "ANN", "60.00", 1}, {2, "B", "BEA", "61.00", 2}, {3, "D", "DEE", "61.00", 2}},
+         {"1||ANN"}},
+        {"finish order, places 1, a tie for 1st",
+         "1",
+         1,
+         {{1, "A", "ANN", "60.00", 1}, {2, "B", "BEA", "60.00", 1}, {3, "C", "CAT", "61.00", 3}},
+         {"1||ANN", "1||BEA"}},
+        {"finish order, places 3, a tie for 3rd",
+         "1",
+         3,
+         {{1, "A", "ANN", "60.00", 1}, {2, "B", "BEA", "61.00", 2}, {3, "C", "CAT", "62.00", 3},
+          {4, "D", "DEE", "62.00", 3}, {5, "E", "EVE", "63.00", 5}},
+         {"1||ANN", "2||BEA", "3||CAT", "3||DEE"}},
+        {"finish order, places 3, a tie for 4th",
+         "1",
+         3,
+         {{1, "A", "ANN", "60.00", 1}, {2, "B", "BEA", "61.00", 2}, {3, "C", "CAT", "62.00", 3},
+          {4, "D", "DEE", "63.00", 4}, {5, "E", "EVE", "63.00", 4}},
+         {"1||ANN", "2||BEA", "3||CAT"}},
     };
     for (const Case& c : cases) {
         exec(QStringLiteral("DELETE FROM events"));
         exec(QStringLiteral("DELETE FROM entries"));
         exec(QStringLiteral("DELETE FROM athletes"));
-        event(1);
+        event(1, "1", c.ir);
         swims(1, c.swims);
         setRecord(23, QString::fromLatin1(c.option));
-        LabelInfo info = places(c.places);
+        LabelInfo info = places(c.places, c.places);
+        info.team1 = c.team1;
         info.DQQ = c.dqLabels ? -1 : 0;
         printRun(info);
         QStringList got;
@@ -339,17 +416,40 @@ TEST_F(AwardLabelRunTest, PersonalBestsWithAndWithoutNoTimeSeeds)
     swims(1, {{1, "A", "FASTER", "65.32", 2, 1, 1, 1, "66.00"},
               {2, "B", "SLOWER", "64.00", 1, 1, 2, 1, "63.00"},
               {3, "C", "NOSEED", "67.00", 3, 1, 3, 1, "9999.55"}});
+    // Diving: a best is a score above the seed score; a code, a blank or 0 is no score.
+    event(2, "1", "I", "DIVING");
+    swims(2, {{11, "ANN", "ABOVE", "220.00", 1, 1, 1, 1, "200.00"},
+              {12, "BEA", "BELOW", "200.00", 3, 1, 2, 1, "230.00"},
+              {13, "CAT", "EQUAL", "210.00", 2, 1, 3, 1, "210.00"},
+              {14, "DEE", "DQ", ".96", 6, 1, 4, 1, "180.00"},
+              {15, "FAY", "NS", ".95", 7, 1, 5, 1, "150.00"},
+              {16, "GIA", "NOSEED", "150.00", 4, 1, 6, 1, "9999.55"},
+              {17, "HAL", "NOSEEDDQ", ".96", 8, 1, 7, 1, "9999.55"},
+              {18, "IVY", "CODESEED", "190.00", 5, 1, 8, 1, ".96"},
+              {19, "JO", "BLANKSEED", "180.00", 9, 1, 9, 1, ""},
+              {20, "KAY", "ZEROSEED", "170.00", 10, 1, 10, 1, "0"}});
     setRecord(23, QStringLiteral("8"));
     for (const bool nt : {false, true}) {
         setRecord(31, nt ? QStringLiteral("1") : QStringLiteral("0"));
         LabelInfo info = places(0); // places 0 are accepted for personal bests
         info.pb = -1;
+        info.start = 1;
+        info.finish = 2;
         printRun(info);
-        QStringList expected{QStringLiteral("A FASTER|1:05.32*")};
+        QStringList expected{QStringLiteral("1|A FASTER|1:05.32*")};
         if (nt)
-            expected << QStringLiteral("C NOSEED| 1:07.00");
-        EXPECT_EQ(rows(QStringLiteral("NAMEE,TIME")), expected) << nt;
+            expected << QStringLiteral("1|C NOSEED| 1:07.00");
+        expected << QStringLiteral("2|ANN ABOVE|  220.00");
+        if (nt)
+            expected << QStringLiteral("2|GIA NOSEED|  150.00");
+        EXPECT_EQ(rows(QStringLiteral("EVNUM,NAMEE,TIME")), expected) << nt;
     }
+    // A saving run with option "8" stored labels the same divers.
+    st.EventNumber = 2;
+    st.Options.ChkSaveLabels = true;
+    saving();
+    EXPECT_EQ(rows(QStringLiteral("NAMEE,TIME"), QStringLiteral("labeltable")),
+              (QStringList{QStringLiteral("ANN ABOVE|  220.00"), QStringLiteral("GIA NOSEED|  150.00")}));
 }
 
 TEST_F(AwardLabelRunTest, ThePersonalBestMarkOnlyWhereTheRunAsksForIt)
@@ -402,6 +502,60 @@ TEST_F(AwardLabelRunTest, AWinningRelayGetsFourLabelsWithItsSwimmers)
     info.team1 = 2;
     printRun(info);
     EXPECT_TRUE(rows().isEmpty());
+}
+
+// "One Team?" holds for the print run it was chosen in: the automatic and saving runs after it
+// label every team, each winning relay with its four labels. The exhibition labels chosen in that
+// print run still apply in the automatic run.
+TEST_F(AwardLabelRunTest, AOneTeamPrintRunLeavesTheLaterRunsLabellingEveryTeam)
+{
+    event(1);
+    swims(1, {{1, "ANN", "ONE", "60.00", 1, 1, 1, 1},
+              {2, "BEA", "TWO", "61.00", 2, 1, 2, 2},
+              {3, "CAT", "THREE", "62.00", 3, 1, 3, 1}});
+    swims(1, {{4, "EVE", "EXHIB", "63.00", 4, 1, 4, 1}}, {{QStringLiteral("EXHIBITION"), -1}});
+    event(2, "1", "R");
+    swims(2, {{10, "A", "DOLPHINS", "120.00", 1, 1, 1, 1}, {11, "A", "SHARKS", "121.00", 2, 1, 2, 2}});
+    const auto labels = [this](const QString& table) {
+        return rows(QStringLiteral("EVNUM,NAMEE,PLACE"), table);
+    };
+    const QStringList all{QStringLiteral("1|ANN ONE|1"),      QStringLiteral("1|BEA TWO|2"),
+                          QStringLiteral("1|CAT THREE|3"),    QStringLiteral("2|A DOLPHINS|1"),
+                          QStringLiteral("2|A DOLPHINS|1"),   QStringLiteral("2|A DOLPHINS|1"),
+                          QStringLiteral("2|A DOLPHINS|1"),   QStringLiteral("2|A SHARKS|2"),
+                          QStringLiteral("2|A SHARKS|2"),     QStringLiteral("2|A SHARKS|2"),
+                          QStringLiteral("2|A SHARKS|2")};
+
+    LabelInfo info = places(4, 2);
+    info.start = 1;
+    info.finish = 2;
+    info.team1 = 1;
+    info.EXX = -1;
+    printRun(info);
+    EXPECT_EQ(labels(QStringLiteral("hstable4")),
+              (QStringList{QStringLiteral("1|ANN ONE|1"), QStringLiteral("1|CAT THREE|3"),
+                           QStringLiteral("1|EVE EXHIB|EX"), QStringLiteral("2|A DOLPHINS|1"),
+                           QStringLiteral("2|A DOLPHINS|1"), QStringLiteral("2|A DOLPHINS|1"),
+                           QStringLiteral("2|A DOLPHINS|1")}));
+
+    QStringList automaticLabels;
+    for (const qint16 ev : {1, 2}) {
+        st.EventNumber = ev;
+        automatic(4, 2);
+        automaticLabels << labels(QStringLiteral("hstable4"));
+    }
+    QStringList withExhibition = all;
+    withExhibition.insert(3, QStringLiteral("1|EVE EXHIB|EX"));
+    EXPECT_EQ(automaticLabels, withExhibition);
+
+    st.Options.ChkSaveLabels = true;
+    setRecord(1, QStringLiteral("4  "));
+    setRecord(24, QStringLiteral("2  "));
+    for (const qint16 ev : {1, 2}) {
+        st.EventNumber = ev;
+        saving();
+    }
+    EXPECT_EQ(labels(QStringLiteral("labeltable")), all);
 }
 
 // A winning relay through the run to the printed page: four labels, one swimmer each in leg order,
@@ -594,14 +748,45 @@ TEST_F(AwardLabelRunTest, ASavingRunReplacesTheEventsWaitingLabels)
             EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM labeltable WHERE EVNUM = '3'")).toInt(), 8)
                 << level;
             EXPECT_EQ(st.Options.TxtNumLabels, QStringLiteral("12 Labels Saved"));
+            // The waiting labels first, renumbered; the event's new labels numbered on behind them.
             EXPECT_EQ(rows(QStringLiteral("EVNUM,\"ORDER\""), QStringLiteral("labeltable")).value(2),
-                      QStringLiteral("3|3"));
+                      QStringLiteral("5|3"));
             EXPECT_EQ(rows(QStringLiteral("EVNUM,\"ORDER\""), QStringLiteral("labeltable")).value(11),
-                      QStringLiteral("5|12"));
+                      QStringLiteral("3|12"));
         }
     }
     EXPECT_TRUE(m_now.isEmpty());
     EXPECT_EQ(saves, 0);
+}
+
+// An event saved again goes to the back of the queue: the others keep their order, numbered from 1,
+// and its new labels are numbered on from the counter.
+TEST_F(AwardLabelRunTest, AnEventSavedAgainIsNumberedOnBehindTheWaitingLabels)
+{
+    static const char* const names[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8"};
+    static QByteArray times[8];
+    for (const int ev : {1, 3}) {
+        event(ev);
+        QList<Swim> list;
+        for (int i = 0; i < (ev == 1 ? 5 : 8); ++i) {
+            times[i] = QByteArray::number(40 + i) + ".00";
+            list << Swim{ev * 100 + i + 1, "X", names[i], times[i].constData(), i + 1, 1, i + 1};
+        }
+        swims(ev, list);
+    }
+    st.RoundOption = 2;
+    st.Options.ChkSaveLabels = true;
+    setRecord(1, QStringLiteral("8  "));
+    for (const qint16 ev : {1, 3, 1}) {
+        st.EventNumber = ev;
+        saving();
+    }
+    QStringList expected;
+    for (int i = 1; i <= 13; ++i)
+        expected << QStringLiteral("%1|%2").arg(i <= 8 ? 3 : 1).arg(i);
+    EXPECT_EQ(rows(QStringLiteral("EVNUM,\"ORDER\""), QStringLiteral("labeltable")), expected);
+    EXPECT_EQ(st.Options.TxtNumLabels, QStringLiteral("13 Labels Saved"));
+    EXPECT_EQ(st.LabelRun.SavedLabelCounter, 13);
 }
 
 TEST_F(AwardLabelRunTest, DeclinedLabelsLeaveNoGapInTheQueue)
@@ -726,6 +911,33 @@ TEST_F(AwardLabelRunTest, AnABMeetLabelsEachClassFromItsOwnFirstPlace)
     automatic(1);
     EXPECT_EQ(rows(QStringLiteral("PLACE,MESSAGE1,NAMEE")),
               (QStringList{QStringLiteral("1|A|A ONE"), QStringLiteral("1|B|C THREE"), QStringLiteral("1|C|E FIVE")}));
+}
+
+// Split award classes label the placed swims of each class only: no label for a DQ or NS swim, of a
+// swimmer or a relay, as in an event without classes.
+TEST_F(AwardLabelRunTest, SplitClassesLabelNoDisqualifiedOrAbsentSwim)
+{
+    event(1);
+    event(2, "1", "R");
+    exec(QStringLiteral("DELETE FROM cuts1"));
+    for (const int ev : {1, 2})
+        exec(QStringLiteral("INSERT INTO cuts1 (EVENT, Name, CUT, TYPE, SUB) VALUES (?, 'ACUT', '30.50', '3127 ', ''), "
+                            "(?, 'BCUT', '32.50', '3127 ', '')"),
+             {ev, ev});
+    const QVariantMap a{{QStringLiteral("ABC"), QStringLiteral("A")}};
+    const QVariantMap c{{QStringLiteral("ABC"), QStringLiteral("C")}};
+    swims(1, {{1, "A", "ONE", "30.00", 1}}, a);
+    swims(1, {{5, "E", "FIVE", "33.00", 5}, {6, "G", "DQ", "9999.66", 6}, {7, "H", "NS", "9999.88", 7}}, c);
+    swims(2, {{10, "A", "DOLPHINS", "120.00", 1}, {11, "B", "DOLPHINS", "9999.66", 2}}, a);
+    st.EventNumber = 1;
+    automatic(4, 2);
+    EXPECT_EQ(rows(QStringLiteral("PLACE,MESSAGE1,NAMEE")),
+              (QStringList{QStringLiteral("1|A|A ONE"), QStringLiteral("1|C|E FIVE")}));
+    st.EventNumber = 2;
+    automatic(4, 2);
+    EXPECT_EQ(rows(QStringLiteral("PLACE,MESSAGE1,NAMEE")),
+              (QStringList{QStringLiteral("1|A|A DOLPHINS"), QStringLiteral("1|A|A DOLPHINS"),
+                           QStringLiteral("1|A|A DOLPHINS"), QStringLiteral("1|A|A DOLPHINS")}));
 }
 
 TEST_F(AwardLabelRunTest, TextLabelsToAPortWithBlankLabelsBetweenEvents)
