@@ -15,7 +15,8 @@ LaneValues readLane(const QString& lane, const QString& name, bool diving)
     if (v.dq) {
         v.time = QStringLiteral("DQ");
         v.dectime = TimeToSeconds(QStringLiteral("DQ"), diving);
-    } else if (lane.isEmpty()) {
+    } else if (lane.trimmed().isEmpty() || last.trimmed().isEmpty()) {
+        // No final time (a console lane that missed the last lap keeps only its splits).
         v.time = QString();
         v.dectime = QStringLiteral(" ");
     } else {
