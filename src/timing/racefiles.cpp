@@ -182,6 +182,22 @@ std::optional<Accepted> headerAt(Family family, const QByteArray& text, qsizetyp
         return std::nullopt;
     return Accepted{*event, *heat};
 }
+// Where each Daktronic 1000 "LAP" block ends (0-based): before the first record whose first
+// character is not a digit, or after the tenth record. A console that sends the next heat without a
+// line end puts its header right there.
+QList<qsizetype> lapBlockEnds(const QByteArray& text)
+{
+    QList<qsizetype> ends;
+    for (qsizetype lap = text.indexOf("LAP"); lap >= 0;) {
+        qsizetype p = lap + 19;
+        for (int record = 0; record < 10 && p < text.size() && isDigit(text.at(p)); ++record)
+            p += 13;
+        p = qMin(p, text.size());
+        ends << p;
+        lap = text.indexOf("LAP", p);
+    }
+    return ends;
+}
 } // namespace
 
 QList<QByteArray> cutHeats(Family family, const QByteArray& text)
@@ -193,9 +209,10 @@ QList<QByteArray> cutHeats(Family family, const QByteArray& text)
                 cuts << i;
     } else {
         std::optional<Accepted> before;
+        const QList<qsizetype> blockEnds = family == Family::Daktronic1000 ? lapBlockEnds(text) : QList<qsizetype>();
         for (qsizetype i = 0; i < text.size(); ++i) {
             const bool lineStart = i == 0 || text.at(i - 1) == '\r' || text.at(i - 1) == '\n';
-            if (!lineStart || text.at(i) == '\r' || text.at(i) == '\n')
+            if (!(lineStart || blockEnds.contains(i)) || text.at(i) == '\r' || text.at(i) == '\n')
                 continue;
             const auto header = headerAt(family, text, i);
             if (!header)

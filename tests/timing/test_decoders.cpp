@@ -478,6 +478,24 @@ TEST(RaceFiles, HeatsSentInOneBurstAreCutAtEachNewHeader)
     EXPECT_EQ(racefiles::cutHeats(Family::Daktronic1000, repeated), QList<QByteArray>{repeated});
     EXPECT_EQ(racefiles::cutHeats(Family::Daktronic1000, repeated + otherEvent),
               (QList<QByteArray>{repeated, otherEvent}));
+    // A Daktronic 1000 heat whose last block ends without CR LF, the next heat's header right after
+    // it: cut where the block ends, after its last record or after its tenth.
+    const auto withoutLineEnd = [](QByteArray heat) {
+        heat.chop(2);
+        return heat;
+    };
+    QList<Lane> ten;
+    for (int lane = 1; lane <= 10; ++lane)
+        ten << Lane{lane, {"00:30.00", QByteArray("01:0") + QByteArray::number(lane - 1) + ".00"}};
+    const QByteArray two = pushedheats::daktronic(1, 2, dee);
+    for (const QByteArray& first : {withoutLineEnd(pushedheats::daktronic(1, 1, ann)),
+                                    withoutLineEnd(pushedheats::daktronic(1, 1, ten))}) {
+        EXPECT_EQ(racefiles::cutHeats(Family::Daktronic1000, first + two), (QList<QByteArray>{first, two}));
+        // A trailer line after the block is no header: one heat, as before.
+        for (const QByteArray& trailer : {QByteArray("TOTAL   3  LANES 4"), QByteArray("\r\nTOTAL   3  LANES 4\r\n")})
+            EXPECT_EQ(racefiles::cutHeats(Family::Daktronic1000, first + trailer),
+                      QList<QByteArray>{first + trailer});
+    }
     // A heat that the acceptance rule refuses is cut off all the same.
     const QByteArray refusedOmega = pushedheats::omega(1, 2, dee, '4');
     EXPECT_EQ(racefiles::cutHeats(Family::Omega, pushedheats::omega(1, 1, ann) + refusedOmega),
