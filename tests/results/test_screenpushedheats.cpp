@@ -1,11 +1,14 @@
 #include "consoleonport.h"
 #include "test_loadmeet.h"
 
+#include "common/printreport.h"
 #include "common/timerport.h"
+#include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/savefailure.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/qtprompts.h"
+#include "reports/meetresults.h"
 #include "results/resultsgrid.h"
 #include "results/save.h"
 #include "results/ui/enteringresults.h"
@@ -908,5 +911,27 @@ TEST_F(ScreenRaceFileTest, AOneLapRaceFileStoresNoSplit)
         });
         EXPECT_EQ(savedTime(ann), QStringLiteral("27.80"));
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM splits")).toInt(), 0);
+        // Complete Meet Results with cumulative splits: no split line under any swim.
+        MeetResultsOptions o;
+        o.opttype = resultstype::Complete;
+        o.optinclude = 1;
+        o.optcolumn = 1;
+        o.txtstartnum = QStringLiteral("1");
+        o.txtendnum = QStringLiteral("1");
+        o.ComboSequences = QStringLiteral("NO SEQUENCE USED").leftJustified(40) + QStringLiteral("0");
+        o.combosplits = 2;
+        const ReportPreviewHandler old = installReportPreview([](const QString&, qint16, qint16) {});
+        MeetResultsState state;
+        meetResultsOpeningValues(state);
+        printMeetResults(o, state, {});
+        installReportPreview(old);
+        verifyPrompts();
+        const QVariant swims = meetState().ReportDatabase->scalar(
+            QStringLiteral("SELECT count(*) FROM hstable WHERE trim(ifnull(NAMEE, '')) <> ''"));
+        EXPECT_GE(swims.toInt(), 2) << "the swims are printed";
+        const QVariant splitLines = meetState().ReportDatabase->scalar(
+            QStringLiteral("SELECT count(*) FROM hstable WHERE trim(ifnull(splits1, '')) <> '' OR "
+                           "trim(ifnull(splits2, '')) <> ''"));
+        EXPECT_EQ(splitLines.toInt(), 0);
     }
 }
