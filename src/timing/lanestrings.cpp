@@ -15,8 +15,7 @@ LaneValues readLane(const QString& lane, const QString& name, bool diving)
     if (v.dq) {
         v.time = QStringLiteral("DQ");
         v.dectime = TimeToSeconds(QStringLiteral("DQ"), diving);
-    } else if (lane.trimmed().isEmpty() || last.trimmed().isEmpty()) {
-        // No final time (a console lane that missed the last lap keeps only its splits).
+    } else if (lane.isEmpty()) {
         v.time = QString();
         v.dectime = QStringLiteral(" ");
     } else {
