@@ -230,18 +230,7 @@ void FormBackup::backup(qint16& event, qint16& heat, QString& round, qint16& lan
     setWindowTitle(backupCaption(heat));
     showGrid();
 
-    // Near the top right corner of the screen, as high as its texts need at its width (adjustSize
-    // would cut a window to two thirds of the screen, squeezing the texts beside the grid).
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        const int w = qMin(sizeHint().width(), area.width());
-        const int h = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w) : sizeHint().height();
-        resize(w, qMin(qMax(h, minimumSizeHint().height()), area.height()));
-        move(qMax(area.left(), area.right() - width() - twipsToPixels(100)),
-             qMax(area.top(), qMin(area.top() + twipsToPixels(100), area.bottom() - height())));
-    } else {
-        adjustSize();
-    }
+    placeNearTopRight();
     runModal(this);
 
     if (!m_state.BackupsIgnored)
@@ -250,6 +239,22 @@ void FormBackup::backup(qint16& event, qint16& heat, QString& round, qint16& lan
     TDBbackupGrid->rebind();
     if (!m_unloaded)
         unloadWindow(vb::FormCode);
+}
+
+void FormBackup::placeNearTopRight()
+{
+    // Not adjustSize: it cuts a window to two thirds of the screen, squeezing the texts beside the grid.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        adjustSize();
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const int w = qMin(sizeHint().width(), area.width());
+    const int h = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w) : sizeHint().height();
+    resize(w, qMin(qMax(h, minimumSizeHint().height()), area.height()));
+    move(qMax(area.left(), area.right() - width() - twipsToPixels(100)),
+         qMax(area.top(), qMin(area.top() + twipsToPixels(100), area.bottom() - height())));
 }
 
 void FormBackup::SetGrid(bool keepShownTimes)
