@@ -122,13 +122,15 @@ BackupTotals calculateBackups(GridArray& grid, int lastLane, int viewMode, bool 
         row.set(Official, official(row));
         const bool hasOfficial = row.holds(Official);
         const bool both = hasOfficial && hasPad;
-        row.set(Delta, both ? difference(row).format2() : QString());
         const double off = seconds(row.text(Official), diving);
         if (codeLane(r)) {
+            // Not counted in the totals, so no difference shown either: the column adds up to them.
+            row.set(Delta, QString());
             row.set(Backup, QString());
             row.set(Use, 0);
             continue;
         }
+        row.set(Delta, both ? difference(row).format2() : QString());
 
         if (viewMode == BackupViewTimes) {
             const QString adjusted =

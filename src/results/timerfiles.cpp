@@ -24,21 +24,55 @@ QString digits(int number, int width)
     return QString::number(qMax(0, number) % modulus).rightJustified(width, QLatin1Char('0'));
 }
 
-// The seconds a time text writes; 0 for one that holds no time.
+// 100 minutes in hundredths: the first time the 8-character field cannot hold.
+constexpr long long kFieldLimitHundredths = 600000;
+
+// Seconds in hundredths, a half going up (the files carry at most three decimals).
+long long roundedHundredths(double seconds)
+{
+    return (std::llround(seconds * 10000.0) + 50) / 100;
+}
+
+// The seconds a time text writes; 0 for one that holds no time a lane can carry.
 double seconds(const QString& time)
 {
-    return fileSeconds(time).value_or(0.0);
+    return fileTime(time).value_or(0.0);
 }
 
 bool present(const QString& time)
 {
-    return seconds(time) > 0;
+    return fileTime(time).has_value();
 }
 
-// Text in a time field that is not a time: the lane is read as blank, and the import names it.
+// A field that holds no time a lane can carry though it holds something: text that is not a time,
+// or a time of 100 minutes or more. The import names it.
 bool unreadable(const QString& time)
 {
-    return !time.trimmed().isEmpty() && !fileSeconds(time);
+    const std::optional<double> written = fileSeconds(time);
+    return !time.trimmed().isEmpty() && (!written || (*written > 0 && !fileTime(time)));
+}
+
+// The first unreadable field of a lane, or none.
+std::optional<UnreadableLane> firstUnreadable(int lane, const QStringList& fields)
+{
+    for (const QString& f : fields)
+        if (unreadable(f))
+            return UnreadableLane{lane, f.trimmed(), fileSeconds(f).has_value(), QString()};
+    return std::nullopt;
+}
+
+// Notes the lane when one of its fields is unreadable; `taken` is its outcome when no other field
+// of it was read.
+template <typename Read>
+void noteUnreadable(Read& r, int lane, const QStringList& fields, bool othersUsed, const QString& taken)
+{
+    std::optional<UnreadableLane> u = firstUnreadable(lane, fields);
+    if (!u)
+        return;
+    if (!othersUsed)
+        u->taken = taken;
+    r.unreadableLanes << lane;
+    r.unreadable << *u;
 }
 
 // Seconds in ten-thousandths (the files carry at most three decimals, so this is exact).
@@ -125,6 +159,14 @@ std::optional<double> fileSeconds(const QString& text)
     return minutesText.toDouble() * 60.0 + secondsText.toDouble();
 }
 
+std::optional<double> fileTime(const QString& text)
+{
+    const std::optional<double> t = fileSeconds(text);
+    if (!t || *t <= 0 || roundedHundredths(*t) >= kFieldLimitHundredths)
+        return std::nullopt;
+    return t;
+}
+
 QString timeField(const QString& text)
 {
     const double t = seconds(text);
@@ -137,9 +179,13 @@ QString timeField(const QString& text)
             QString::number(h / 100) + QLatin1Char('.') + QString::number(h % 100).rightJustified(2, QLatin1Char('0'));
         return QStringLiteral("  :") + value.rightJustified(5, QLatin1Char(' '));
     }
-    const long long minutes = static_cast<long long>(std::floor(t / 60.0));
-    const float rest = static_cast<float>(t - 60.0 * static_cast<double>(minutes));
-    return PadLeft(QString::number(minutes), 2) + QLatin1Char(':') + FormatHundredths(rest, 2);
+    // The whole value rounded first, so that the seconds never round up to 60.
+    const long long h = roundedHundredths(t);
+    const long long minutes = h / 6000;
+    const long long rest = h % 6000;
+    return PadLeft(QString::number(minutes), 2) + QLatin1Char(':') +
+           QString::number(rest / 100).rightJustified(2, QLatin1Char('0')) + QLatin1Char('.') +
+           QString::number(rest % 100).rightJustified(2, QLatin1Char('0'));
 }
 
 QStringList fileLines(const QByteArray& bytes)
@@ -194,15 +240,12 @@ IstRead readIst(const QByteArray& bytes, int laneCount)
         const bool dq = f.value(0).trimmed().compare(QLatin1String("Q"), Qt::CaseInsensitive) == 0;
         QString text = dq ? QStringLiteral("   DQ   ") : QString(8, QLatin1Char(' '));
         bool anyTime = false;
-        bool unreadableLane = false;
         for (int i = 1; i <= r.fields; ++i) {
             const QString field = f.value(i).trimmed();
             if (present(field)) {
                 text += timeField(field);
                 anyTime = true;
                 r.timesReceived = true;
-            } else if (unreadable(field)) {
-                unreadableLane = true;
             }
         }
         QString backup(8, QLatin1Char(' '));
@@ -214,12 +257,10 @@ IstRead readIst(const QByteArray& bytes, int laneCount)
                 anyBackup = true;
                 r.timesReceived = true;
                 r.backupsPresent = true;
-            } else if (unreadable(field)) {
-                unreadableLane = true;
             }
         }
-        if (unreadableLane)
-            r.unreadableLanes << lane;
+        noteUnreadable(r, lane, f.mid(1, r.fields + 3), anyTime || anyBackup,
+                       dq ? QStringLiteral("DQ") : QStringLiteral("blank"));
         // A disqualified lane stays disqualified even without a time.
         if (!anyTime && !anyBackup && !dq)
             text = QStringLiteral("   NT   ");
@@ -263,12 +304,8 @@ WtsRead readWts(const QByteArray& bytes, int buttonsSetting, int laneCount)
     const auto endGroup = [&] {
         if (lane < 1 || lane > MaxLanes)
             return;
-        for (const QString& b : buttons)
-            if (unreadable(b)) {
-                r.unreadableLanes << lane;
-                break;
-            }
         const QString time = wtsLaneTime(buttons[0], buttons[1], buttons[2]);
+        noteUnreadable(r, lane, {buttons[0], buttons[1], buttons[2]}, !time.isEmpty(), QStringLiteral("SCR"));
         if (time.isEmpty())
             return;
         r.laneTimes[lane] = timeField(time);
@@ -328,9 +365,8 @@ DolphinRace readDolphinRace(const QByteArray& bytes, int laneCount)
         const int lane = ValInt(f.value(0));
         if (lane < 1 || lane > lanes)
             continue;
-        if (unreadable(f.value(1)) || unreadable(f.value(2)) || unreadable(f.value(3)))
-            r.unreadableLanes << lane;
         const QString time = dolphinLaneTime(f.value(1), f.value(2), f.value(3));
+        noteUnreadable(r, lane, f.mid(1, 3), !time.isEmpty(), QStringLiteral("SCR"));
         if (!time.isEmpty())
             r.laneTimes[lane] = timeField(time);
     }
@@ -403,14 +439,18 @@ TymRead readTym(const QByteArray& bytes, int eventNumber)
     return r;
 }
 
-QString unreadableLanesNote(const QList<int>& lanes)
+QString unreadableLanesNote(const QList<UnreadableLane>& lanes)
 {
-    QStringList numbers;
-    for (int lane : lanes)
-        numbers << QString::number(lane);
-    return (lanes.size() == 1 ? QStringLiteral("Lane ") : QStringLiteral("Lanes ")) +
-           numbers.join(QStringLiteral(", ")) +
-           QStringLiteral(": the file holds no time that can be read there. The lane was taken as blank.");
+    QStringList lines;
+    for (const UnreadableLane& u : lanes) {
+        const QString field = QStringLiteral("a field \"") + u.field + QLatin1Char('"') +
+                              (u.tooLong ? QStringLiteral(" of 100 minutes or more") : QString());
+        const QString outcome = u.taken.isEmpty() ? QStringLiteral("the lane's other times were used.")
+                                                  : QStringLiteral("the lane was taken as ") + u.taken + QLatin1Char('.');
+        lines << QStringLiteral("Lane ") + QString::number(u.lane) + QStringLiteral(": ") + field +
+                     QStringLiteral(" could not be read; ") + outcome;
+    }
+    return lines.join(QLatin1Char('\r'));
 }
 
 // ---- Names

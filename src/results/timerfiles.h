@@ -29,14 +29,28 @@ struct Note {
 // that holds no time (letters, two points).
 std::optional<double> fileSeconds(const QString& text);
 
+// The seconds of a text that is a time a lane can carry: above 0 and, rounded to hundredths, under
+// 100 minutes (the 8-character field holds two digits of minutes). None for any other text.
+std::optional<double> fileTime(const QString& text);
+
 // The 8-character time field of a time text, formatted from its value with two decimals: under 60
 // "  :" and the seconds in five places (9.8 is "  : 9.80"), the hundredths cut as the file wrote
-// them (25.346 is "  :25.34"); from 60 the minutes in two places, ":" and the rest "00.00", rounded.
-// Eight blanks for a text that holds no time.
+// them (25.346 is "  :25.34"); from 60 the whole value rounded to hundredths, then the minutes in
+// two places, ":" and the rest "00.00" (659.996 is "11:00.00"). Eight blanks for a text that holds
+// no time, or one of 100 minutes or more.
 QString timeField(const QString& text);
 
-// The note that names the lanes whose time fields held text that is not a time.
-QString unreadableLanesNote(const QList<int>& lanes);
+// A lane with a field that is no time a lane can carry: text that is not a time, or a time of 100
+// minutes or more.
+struct UnreadableLane {
+    int lane = 0;
+    QString field;        // the first such field, trimmed
+    bool tooLong = false; // it writes 100 minutes or more
+    QString taken;        // the lane's outcome when no other field of it was read ("blank", "SCR",
+                          // "DQ"); empty when its other times were used
+};
+// The note that says lane by lane what was taken.
+QString unreadableLanesNote(const QList<UnreadableLane>& lanes);
 
 // The lines of a race file: CR, LF or CR LF end a line; each line cut to MaxLine characters.
 QStringList fileLines(const QByteArray& bytes);
@@ -50,7 +64,8 @@ struct IstRead {
     QStringList backups;   // 0..12, "" outside the lanes read
     bool timesReceived = false;
     bool backupsPresent = false;
-    QList<int> unreadableLanes; // lanes whose fields held text that is not a time
+    QList<int> unreadableLanes; // lanes whose fields held no time a lane can carry
+    QList<UnreadableLane> unreadable;
     QList<int> missingLanes;    // lanes up to the lane count that the file has no line for
 };
 // Reads the header and lanes 1 to laneCount (at most 12). Lanes are not read when N is 0.
@@ -63,6 +78,7 @@ struct WtsRead {
     QStringList laneTimes; // 0..12
     QList<Note> notes;     // the lane rule's notes, in lane-group order
     QList<int> unreadableLanes;
+    QList<UnreadableLane> unreadable;
 };
 WtsRead readWts(const QByteArray& bytes, int buttonsSetting, int laneCount);
 // The lane time of up to three button times (empty for a button without one), as a seconds text;
@@ -74,6 +90,7 @@ struct DolphinRace {
     bool damaged = false;  // empty, or nothing after the header
     QStringList laneTimes; // 0..12
     QList<int> unreadableLanes;
+    QList<UnreadableLane> unreadable;
 };
 DolphinRace readDolphinRace(const QByteArray& bytes, int laneCount);
 QString dolphinLaneTime(const QString& t1, const QString& t2, const QString& t3);

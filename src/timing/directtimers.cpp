@@ -169,7 +169,8 @@ QStringList unassignedLines()
     QStringList lines;
     const QStringList& times = ExtraTimes();
     for (int lane = 1; lane <= 10 && lane < times.size(); ++lane)
-        if (times.at(lane).size() > 7)
+        // A lane without a final time (a missed last lap) has none to assign.
+        if (times.at(lane).size() > 7 && !times.at(lane).right(8).trimmed().isEmpty())
             lines << QStringLiteral("Lane ") + QString::number(lane) + QStringLiteral("     ") + times.at(lane).right(8);
     return lines;
 }

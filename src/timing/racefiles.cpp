@@ -45,10 +45,32 @@ const QString NoTime = QStringLiteral("00:00.00");
 const QString NoLap = QString(8, QLatin1Char(' '));
 
 // A lane's laps read as the heat reads a lane string: the final time (the last field) in front as
-// the result field, then every lap as a split. A lane without a time stays empty.
+// the result field, then every lap as a split. A lane without a time stays empty; a lane of one lap
+// is its final time alone, which leaves the swimmer's splits as they are.
 QString withResultField(const QString& laps)
 {
-    return laps.isEmpty() ? QString() : laps.right(8) + laps;
+    if (laps.size() <= 8)
+        return laps;
+    return laps.right(8) + laps;
+}
+
+// A lane whose laps are counted by the heat's laps (a missed lap kept as a blank field): its final
+// time is its time in the heat's last lap. A lane that missed only that one gets a blank result
+// field and a blank last lap, so it shows no time and keeps its splits. A lane without any time
+// stays empty.
+QString lanePlacedByLaps(QStringList laps, int heatLaps)
+{
+    while (laps.size() < heatLaps)
+        laps << NoLap;
+    bool timed = false;
+    for (const QString& lap : laps)
+        timed = timed || lap != NoLap;
+    if (!timed)
+        return QString();
+    const QString joined = laps.join(QString());
+    if (laps.last() == NoLap)
+        return NoLap + joined;
+    return withResultField(joined);
 }
 } // namespace
 
@@ -160,6 +182,22 @@ std::optional<Accepted> headerAt(Family family, const QByteArray& text, qsizetyp
         return std::nullopt;
     return Accepted{*event, *heat};
 }
+// Where each Daktronic 1000 "LAP" block ends (0-based): before the first record whose first
+// character is not a digit, or after the tenth record. A console that sends the next heat without a
+// line end puts its header right there.
+QList<qsizetype> lapBlockEnds(const QByteArray& text)
+{
+    QList<qsizetype> ends;
+    for (qsizetype lap = text.indexOf("LAP"); lap >= 0;) {
+        qsizetype p = lap + 19;
+        for (int record = 0; record < 10 && p < text.size() && isDigit(text.at(p)); ++record)
+            p += 13;
+        p = qMin(p, text.size());
+        ends << p;
+        lap = text.indexOf("LAP", p);
+    }
+    return ends;
+}
 } // namespace
 
 QList<QByteArray> cutHeats(Family family, const QByteArray& text)
@@ -171,9 +209,10 @@ QList<QByteArray> cutHeats(Family family, const QByteArray& text)
                 cuts << i;
     } else {
         std::optional<Accepted> before;
+        const QList<qsizetype> blockEnds = family == Family::Daktronic1000 ? lapBlockEnds(text) : QList<qsizetype>();
         for (qsizetype i = 0; i < text.size(); ++i) {
             const bool lineStart = i == 0 || text.at(i - 1) == '\r' || text.at(i - 1) == '\n';
-            if (!lineStart || text.at(i) == '\r' || text.at(i) == '\n')
+            if (!(lineStart || blockEnds.contains(i)) || text.at(i) == '\r' || text.at(i) == '\n')
                 continue;
             const auto header = headerAt(family, text, i);
             if (!header)
@@ -201,11 +240,12 @@ bool timeTechAcceptable(const QByteArray& text)
 Lanes parseDaktronic1000(const QByteArray& text, bool& ok)
 {
     // Each lane's laps by block: a lap without a time ("00:00.00", or no record in that block) keeps
-    // its place as a blank split.
+    // its place as a blank split; the last block holds the final times.
     QList<QStringList> laps(11);
     qsizetype lap = text.indexOf("LAP");
     ok = lap >= 0;
-    for (int block = 0; lap >= 0; ++block) {
+    int blocks = 0;
+    for (; lap >= 0; ++blocks) {
         qsizetype p = lap + 19; // 0-based position of the first lane record
         for (int record = 0; record < 10; ++record) {
             if (p >= text.size() || !isDigit(text.at(p)))
@@ -214,7 +254,7 @@ Lanes parseDaktronic1000(const QByteArray& text, bool& ok)
             QString time = QString::fromLatin1(text.mid(p + 3, 8));
             if (time.size() == 8) {
                 QStringList& fields = laps[lane];
-                while (fields.size() < block)
+                while (fields.size() < blocks)
                     fields << NoLap;
                 if (time == NoTime) {
                     fields << NoLap;
@@ -229,18 +269,16 @@ Lanes parseDaktronic1000(const QByteArray& text, bool& ok)
         lap = text.indexOf("LAP", qMin(p, text.size()));
     }
     Lanes lanes(11);
-    for (int lane = 0; lane < laps.size(); ++lane) {
-        QStringList& fields = laps[lane];
-        while (!fields.isEmpty() && fields.last() == NoLap)
-            fields.removeLast();
-        lanes[lane] = withResultField(fields.join(QString()));
-    }
+    for (int lane = 0; lane < laps.size(); ++lane)
+        lanes[lane] = lanePlacedByLaps(laps.at(lane), blocks);
     return lanes;
 }
 
 Lanes parseOmega(const QByteArray& text)
 {
-    Lanes lanes(11);
+    // A lane's laps are its lines in order, a line of dashes a lap without a time; the heat's last
+    // lap is the most lines any lane carries.
+    QList<QStringList> laps(11);
     qsizetype lf = text.indexOf('\n');
     while (lf >= 0) {
         const qsizetype p = lf + 1;
@@ -249,13 +287,24 @@ Lanes parseOmega(const QByteArray& text)
             QString time = QString::fromLatin1(text.mid(p + 7, 8));
             if (time.size() >= 3)
                 time[2] = QLatin1Char(':');
-            if (!time.isEmpty() && !time.contains(QLatin1Char('-')))
-                lanes[lane] += time;
+            if (!time.isEmpty())
+                laps[lane] << (time.contains(QLatin1Char('-')) ? NoLap : time.rightJustified(8, QLatin1Char(' ')));
         }
         lf = text.indexOf('\n', p);
     }
-    for (QString& lane : lanes)
-        lane = withResultField(lane);
+    int heatLaps = 0;
+    for (const QStringList& fields : laps)
+        heatLaps = qMax(heatLaps, static_cast<int>(fields.size()));
+    Lanes lanes(11);
+    for (int lane = 0; lane < laps.size(); ++lane) {
+        QStringList fields = laps.at(lane);
+        // Several laps are splits, kept in the form a typed split has; a lone final keeps the
+        // console's form.
+        if (heatLaps > 1)
+            for (QString& field : fields)
+                field = daktronics::blankLeadingZeros(field);
+        lanes[lane] = lanePlacedByLaps(fields, heatLaps);
+    }
     return lanes;
 }
 
@@ -308,7 +357,9 @@ Lanes parseTimeTech(const QByteArray& text)
         const QByteArray t = text.mid(i + 3, 6);
         if (t.size() < 6)
             continue;
-        lanes[code - 160] = daktronics::blankLeadingZeros(timeOf(t.mid(0, 2), t.mid(2, 2), t.mid(4, 2)));
+        // A zero time is no time; a later record for the lane replaces an earlier one either way.
+        const QString time = timeOf(t.mid(0, 2), t.mid(2, 2), t.mid(4, 2));
+        lanes[code - 160] = time == NoTime ? QString() : daktronics::blankLeadingZeros(time);
     }
     return lanes;
 }

@@ -33,8 +33,9 @@ bool timeTechAcceptable(const QByteArray& text);
 
 // The heats of one collection, each as the console sent it. The text is cut before each heat header
 // (a line that holds the family's event and heat fields) whose event or heat differs from the header
-// before it, so a header repeated on each block of one heat cuts nothing; TimeTech heats, which carry
-// neither, are cut before each leading character 160. A text with one heat comes back whole.
+// before it, so a header repeated on each block of one heat cuts nothing; a Daktronic 1000 header
+// may also stand right where a "LAP" block ends, without a line end before it. TimeTech heats, which
+// carry neither, are cut before each leading character 160. A text with one heat comes back whole.
 QList<QByteArray> cutHeats(Family family, const QByteArray& text);
 
 // Lane lists, entries 0..10 (index = lane, 10 also for a lane digit "0").

@@ -97,8 +97,9 @@ void refreshGrid(ResultsScreenState& s)
     refreshResultsGridSeam()(s);
 }
 
-// Lanes whose fields held text that is not a time are read as blank; the director is told which.
-void tellUnreadableLanes(const QList<int>& lanes)
+// Lanes with a field that holds no time a lane can carry: the director is told lane by lane what
+// was taken.
+void tellUnreadableLanes(const QList<timerfiles::UnreadableLane>& lanes)
 {
     if (!lanes.isEmpty())
         MsgBox(timerfiles::unreadableLanesNote(lanes), vb::Information + vb::OKOnly, QStringLiteral("NOTE"));
@@ -199,7 +200,7 @@ void IMPORTIST(ResultsScreenState& s, QStringList& LaneTimes, qint16 TimerHeat)
         MsgBox(QStringLiteral("No data in file."), vb::Critical + vb::OKOnly, kAborted);
         return;
     }
-    tellUnreadableLanes(read.unreadableLanes);
+    tellUnreadableLanes(read.unreadable);
     if (!read.missingLanes.isEmpty())
         MsgBox(istMissingLanesNote(read.missingLanes), vb::Information + vb::OKOnly, QStringLiteral("NOTE"));
     LaneTimes = read.laneTimes;
@@ -298,7 +299,7 @@ void IMPORTWTS(ResultsScreenState& s, QStringList& LaneTimes, const TimerPanelVa
     }
     for (const timerfiles::Note& note : read.notes)
         MsgBox(note.text, note.style + vb::OKOnly, note.title);
-    tellUnreadableLanes(read.unreadableLanes);
+    tellUnreadableLanes(read.unreadable);
     LaneTimes = read.laneTimes;
     s.TimerFileName = path;
     s.WtsImportOk = true;
@@ -473,7 +474,7 @@ bool IMPORTDOLPHIN(ResultsScreenState& s, QStringList& LaneTimes, TimerPanelValu
         raceOn();
         return false;
     }
-    tellUnreadableLanes(read.unreadableLanes);
+    tellUnreadableLanes(read.unreadable);
     LaneTimes = read.laneTimes;
     s.TimerFileName = path;
     return true;

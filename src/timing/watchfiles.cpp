@@ -14,10 +14,11 @@ namespace watchfiles
 {
 namespace
 {
-// The seconds of a watch or button time as the file writes it ("37.5", "1:05.43"); 0 for no time.
+// The seconds of a watch or button time as the file writes it ("37.5", "1:05.43"); 0 for no time,
+// as for a time of 100 minutes or more, which no lane can carry.
 double secondsOf(const QString& text)
 {
-    return timerfiles::fileSeconds(text).value_or(0.0);
+    return timerfiles::fileTime(text).value_or(0.0);
 }
 
 bool isTime(const QString& text)

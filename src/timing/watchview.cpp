@@ -6,6 +6,7 @@
 #include "platform/prompts.h"
 #include "platform/savefailure.h"
 #include "platform/val.h"
+#include "results/timerfiles.h"
 #include "store/busyretry.h"
 #include "store/meetstate.h"
 #include "store/timetext.h"
@@ -168,8 +169,9 @@ void WatchView::SetGrid()
         for (int b = 1; b <= 3; ++b) {
             const QString& time = lane.buttons[b - 1];
             times.append(time);
-            // A button of 0 is no time: nothing shown, nothing in use.
-            if (time.isEmpty() || !(Val(time) > 0)) {
+            // A button read as the timer files read their times: 0, or text that is no time, is
+            // nothing shown and nothing in use.
+            if (!timerfiles::fileTime(time)) {
                 m_array.setValue(row, 2 * b - 1, QString());
                 m_array.setValue(row, 2 * b, false);
             } else {

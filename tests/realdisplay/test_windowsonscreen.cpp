@@ -4,9 +4,12 @@
 #include "platform/db/database.h"
 #include "platform/ui/basewindow.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/modalrunner.h"
 #include "platform/ui/qtprompts.h"
+#include "results/ui/formbackup.h"
 #include "store/meetstate.h"
 #include "store/schema.h"
+#include "store/setupelements.h"
 #include "support/safestanswers.h"
 #include "support/testmeet.h"
 
@@ -19,10 +22,12 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
@@ -860,4 +865,109 @@ TEST_F(RealDisplayTest, TheAthleteScreenIsActiveAgainOnceAMessageBoxCloses)
     }
     installPrompts(&m_answers);
     installModalRunner(&m_answers);
+}
+
+namespace
+{
+// Runs a modal window as the program shows it, on the server, and `measure` on it; then hides it.
+class MeasuringRunner final : public ModalRunner
+{
+public:
+    explicit MeasuringRunner(std::function<void(QWidget*)> measure) : m_measure(std::move(measure))
+    {
+        m_previous = installModalRunner(this);
+    }
+    ~MeasuringRunner() override { installModalRunner(m_previous); }
+    MeasuringRunner(const MeasuringRunner&) = delete;
+    MeasuringRunner& operator=(const MeasuringRunner&) = delete;
+    int runModal(QWidget* w) override
+    {
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w, 5000)) << w->objectName().toStdString();
+        QCoreApplication::processEvents();
+        m_measure(w);
+        w->hide();
+        return 0;
+    }
+
+private:
+    std::function<void(QWidget*)> m_measure;
+    ModalRunner* m_previous = nullptr;
+};
+
+QRect inWindow(QWidget* w, QWidget* window)
+{
+    return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+}
+} // namespace
+
+// The backup window beside a grid of every lane count it shows (a row up to the last swimmer's
+// lane), in both views: the total and average of the differences, which the BACKUP column uses, and
+// the hint to calculate stand whole in the window, clear of the grid and of each other, and the
+// window stands on the screen.
+TEST_F(RealDisplayTest, TheBackupWindowShowsItsTotalsAndHintBesideEveryGrid)
+{
+    if (!windowsMustFit())
+        GTEST_SKIP() << "a window wider than this screen is no fault";
+    Database& db = *meetState().MeetDatabase;
+    // A primary timer whose heats may be calculated as failed heats: both views are open.
+    QString& timer = meetState().SetupValues[SetupTimerOptions];
+    timer = timer.leftJustified(4, QLatin1Char('0'));
+    timer[1] = QLatin1Char('1');
+    for (int lanes = 6; lanes <= 12; ++lanes) {
+        SCOPED_TRACE(lanes);
+        db.execute(QStringLiteral("UPDATE entries SET FINALLANE = ?, FINALPADTIME = '1079.99', FINALWATCH1 = "
+                                  "'1080.10' WHERE EID = 90006"),
+                   {lanes});
+        int measured = 0;
+        MeasuringRunner runner([&](QWidget* w) {
+            for (const bool failedHeat : {false, true}) {
+                SCOPED_TRACE(failedHeat ? "Calculate Failed Heat" : "View Times/Add watch times");
+                if (failedHeat) {
+                    auto* option = w->findChild<QRadioButton*>(QStringLiteral("OptView(3)"));
+                    ASSERT_TRUE(option && option->isEnabled());
+                    option->click();
+                    settle();
+                    QCoreApplication::processEvents();
+                }
+                const QRect screen = screenRect();
+                const QRect frame = serverFrame(static_cast<xcb_window_t>(w->winId()));
+                EXPECT_TRUE(screen.contains(frame)) << "the window stands at " << describe(frame);
+                auto* g = w->findChild<Grid*>(QStringLiteral("TDBbackupGrid"));
+                ASSERT_NE(g, nullptr);
+                expectWholeOnScreen(static_cast<BaseWindow*>(w), "FormBackup");
+                EXPECT_EQ(g->rowCount(), lanes);
+                const QRect gridRect = inWindow(g, w);
+                QList<std::pair<QString, QRect>> labels;
+                for (const char* name : {"Label1", "Label2", "Label11"}) {
+                    auto* label = w->findChild<QLabel*>(QString::fromLatin1(name));
+                    ASSERT_NE(label, nullptr) << name;
+                    EXPECT_TRUE(label->isVisibleTo(w)) << name;
+                    EXPECT_FALSE(label->text().isEmpty()) << name;
+                    const QRect r = inWindow(label, w);
+                    EXPECT_TRUE(QRect(QPoint(0, 0), w->size()).contains(r))
+                        << name << " at " << describe(r) << " in a window of " << w->width() << " x " << w->height();
+                    EXPECT_FALSE(r.intersects(gridRect))
+                        << name << " at " << describe(r) << " on the grid at " << describe(gridRect);
+                    // Its whole text shows.
+                    const int needed = label->wordWrap() ? label->heightForWidth(r.width()) : label->sizeHint().height();
+                    EXPECT_GE(r.height(), needed) << name << " is cut: " << describe(r);
+                    EXPECT_GE(r.width(), label->wordWrap() ? label->minimumSizeHint().width() : label->sizeHint().width())
+                        << name << " is cut: " << describe(r);
+                    for (const auto& [other, rect] : labels)
+                        EXPECT_FALSE(r.intersects(rect)) << name << " on " << other.toStdString();
+                    labels.append({QString::fromLatin1(name), r});
+                }
+                ++measured;
+            }
+        });
+        qint16 event = 997, heat = 1, laneCount = 12;
+        QString round = QStringLiteral("F");
+        QStringList laneArray, timeArray;
+        auto* window = qobject_cast<FormBackup*>(WindowRegistry::get(QStringLiteral("FormBackup")));
+        ASSERT_NE(window, nullptr);
+        window->backup(event, heat, round, laneCount, laneArray, timeArray);
+        EXPECT_EQ(measured, 2);
+        WindowRegistry::unloadAll();
+    }
 }

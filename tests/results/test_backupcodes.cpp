@@ -104,6 +104,13 @@ TEST_P(BackupCodesTest, ACodeLaneIsNeverTimedByTheBackupWindow)
             Grid* b = grid(QStringLiteral("TDBbackupGrid"));
             EXPECT_EQ(textOf(QStringLiteral("Label2")), QStringLiteral("Average of Differences = 0.16"));
             EXPECT_EQ(b->text(1, 7).trimmed(), QString()) << "no proposal for the code lane";
+            // The DELTA column adds up to the total the average is taken from.
+            EXPECT_EQ(b->text(1, 6).trimmed(), QString()) << "no difference for the code lane";
+            double deltas = 0;
+            for (int r = 0; r < b->rowCount(); ++r)
+                deltas += Val(b->text(r, 6));
+            EXPECT_EQ(textOf(QStringLiteral("Label1")), QStringLiteral("Total of Differences = 0.48"));
+            EXPECT_EQ(QString::number(deltas, 'f', 2), QStringLiteral("0.48"));
             EXPECT_NE(b->text(1, 8).trimmed(), QStringLiteral("-1"));
             if (view == 3) {
                 EXPECT_EQ(b->text(0, 7).trimmed(), QStringLiteral("1:06.16"));

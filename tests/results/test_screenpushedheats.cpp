@@ -1,11 +1,14 @@
 #include "consoleonport.h"
 #include "test_loadmeet.h"
 
+#include "common/printreport.h"
 #include "common/timerport.h"
+#include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/savefailure.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/qtprompts.h"
+#include "reports/meetresults.h"
 #include "results/resultsgrid.h"
 #include "results/save.h"
 #include "results/ui/enteringresults.h"
@@ -196,6 +199,13 @@ protected:
     {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The stored place; "" for none (0 or Null).
+    QString savedPlace(int eid)
+    {
+        const QString place =
+            value(QStringLiteral("SELECT ifnull(finalplace, '') FROM entries WHERE EID = ?"), {eid}).toString().trimmed();
+        return place == QLatin1String("0") ? QString() : place;
     }
     QString savedTime(int eid)
     {
@@ -593,12 +603,15 @@ protected:
         beaAthlete = addAthlete(QStringLiteral("Bea"), QStringLiteral("Moss"), QStringLiteral("12"));
         bea = seeded(beaAthlete, 1, 1, 2);
         catAthlete = addAthlete(QStringLiteral("Cat"), QStringLiteral("Park"), QStringLiteral("12"));
-        seeded(catAthlete, 1, 1, 3);
+        cat = seeded(catAthlete, 1, 1, 3);
         meetState().PrelimAnswer = 0;
     }
     void useTimer(Family family)
     {
-        const char code = family == Family::Daktronic1000 ? '2' : family == Family::Omega ? '3' : '4';
+        const char code = family == Family::Daktronic1000 ? '2'
+                          : family == Family::Omega       ? '3'
+                          : family == Family::Kyrotech    ? '4'
+                                                          : '5';
         setup(SetupTimerOptions).replace(1, 1, QLatin1Char(code));
         savesetup(meetState().SetupValues);
     }
@@ -623,6 +636,13 @@ protected:
                                      "ATHLETE = ? AND ROUND = 'F' ORDER BY SPLITNUM"),
                       {athlete});
     }
+    // The stored place; "" for none (0 or Null).
+    QString savedPlace(int eid)
+    {
+        const QString place =
+            value(QStringLiteral("SELECT ifnull(finalplace, '') FROM entries WHERE EID = ?"), {eid}).toString().trimmed();
+        return place == QLatin1String("0") ? QString() : place;
+    }
     QString savedTime(int eid)
     {
         return value(QStringLiteral("SELECT ifnull(finaltime, '') FROM entries WHERE EID = ?"), {eid})
@@ -643,6 +663,7 @@ protected:
     int beaAthlete = 0;
     int bea = 0;
     int catAthlete = 0;
+    int cat = 0;
 };
 } // namespace
 
@@ -663,11 +684,12 @@ TEST_F(ScreenRaceFileTest, EveryLapOfARaceFileIsStoredAsASplit)
          QStringLiteral("1:05.43"),
          {"1=:31.20", "2=1:05.43"},
          {"1=", "2=1:09.99"}},
+        // Several Omega laps are stored in the form of a typed split.
         {Family::Omega,
          {{1, {"00:31.20", "01:05.43"}}, {3, {"00:33.00", "01:09.99"}}},
-         QStringLiteral("01:05.43"),
-         {"1=00:31.20", "2=01:05.43"},
-         {"1=00:33.00", "2=01:09.99"}},
+         QStringLiteral("1:05.43"),
+         {"1=:31.20", "2=1:05.43"},
+         {"1=:33.00", "2=1:09.99"}},
         {Family::Kyrotech,
          {{1, {"00:31.20", "01:05.43"}}, {3, {"00:30.12", "00:44.00", "00:58.40"}}},
          QStringLiteral("1:05.43"),
@@ -750,4 +772,166 @@ TEST_F(ScreenRaceFileTest, RetrieveFromFileNotesATimeForALaneWithoutASwimmer)
     });
     EXPECT_EQ(savedTime(bea), QStringLiteral("72.00"));
     EXPECT_EQ(savedTime(ann), QStringLiteral("65.43"));
+}
+
+namespace
+{
+// A heat in which Ann's touch pad missed the finish, and what must be stored for her.
+struct MissedFinish {
+    const char* what;
+    Family family;
+    QByteArray text;
+    int distance;
+    QStringList annSplits; // as stored ("" for none), after the retrieve and after the save
+    QString annTime;       // stored after the save ("" for no time)
+};
+
+const QList<Lane> kBeaCat = {{2, {"00:32.00", "01:07.10"}}, {3, {"00:33.00", "01:09.50"}}};
+
+QList<Lane> withAnn(const Lane& annLane, const QList<Lane>& others = kBeaCat)
+{
+    QList<Lane> lanes = {annLane};
+    lanes += others;
+    return lanes;
+}
+
+QList<MissedFinish> missedFinishes()
+{
+    const QList<Lane> beaCat200 = {{2, {"00:32.00", "01:07.10", "01:42.00", "02:16.00"}},
+                                   {3, {"00:33.00", "01:09.50", "01:45.00", "02:20.00"}}};
+    return {
+        {"Daktronic 1000, 00:00.00 in the last block", Family::Daktronic1000,
+         pushedheats::daktronic(1, 1, withAnn({1, {"00:31.20", "00:00.00"}})), 100, {"1=:31.20"}, ""},
+        {"Daktronic 1000, lane 1 absent from the last block", Family::Daktronic1000,
+         pushedheats::daktronic(1, 1, withAnn({1, {"00:31.20"}})), 100, {"1=:31.20"}, ""},
+        {"Omega, dashes in the last line", Family::Omega,
+         pushedheats::omega(1, 1, withAnn({1, {"00:31.20", "--:--.--"}})), 100, {"1=:31.20"}, ""},
+        {"Omega, lane 1 one line short", Family::Omega, pushedheats::omega(1, 1, withAnn({1, {"00:31.20"}})), 100,
+         {"1=:31.20"}, ""},
+        {"Daktronic 1000, a 200 with the fourth block missed", Family::Daktronic1000,
+         pushedheats::daktronic(1, 1, withAnn({1, {"00:31.20", "01:05.00", "01:40.00", "00:00.00"}}, beaCat200)),
+         200, {"1=:31.20", "2=1:05.00", "3=1:40.00"}, ""},
+        // Guard rows.
+        {"Kyrotech, a split but no result record", Family::Kyrotech,
+         pushedheats::kyrotech(1, 1, kBeaCat) + "0201  003120\r", 100, {}, ""},
+        {"TimeTech, lane 1 000000", Family::TimeTech, pushedheats::timeTech(withAnn({1, {"00:00.00"}})), 100, {},
+         ""},
+        {"Omega, dashes in the first line", Family::Omega,
+         pushedheats::omega(1, 1, withAnn({1, {"--:--.--", "01:05.43"}})), 100, {"1=", "2=1:05.43"}, "65.43"},
+    };
+}
+} // namespace
+
+// A lane whose pad missed the finish gets no time and no place from a race file, keeps its timed
+// laps as splits, and the other lanes are placed among themselves; the director then gives it its
+// time, from the backup window or typed, and the save keeps its splits.
+TEST_F(ScreenRaceFileTest, ALaneThatMissedTheFinishHasNoTimeUntilTheDirectorGivesIt)
+{
+    enum class Road { None, BackupWindow, Typed };
+    for (const MissedFinish& c : missedFinishes()) {
+        for (const Road road : {Road::None, Road::BackupWindow, Road::Typed}) {
+            const bool missed = c.annTime.isEmpty();
+            if (road != Road::None && (!missed || c.annSplits.isEmpty()))
+                continue;
+            SCOPED_TRACE(std::string(c.what) + (road == Road::BackupWindow ? ", backup window"
+                                                : road == Road::Typed      ? ", typed"
+                                                                           : ""));
+            exec(QStringLiteral("UPDATE entries SET finaltime = NULL, finalplace = NULL, finalpadtime = NULL, "
+                                "finalwatch1 = NULL, finalwatch2 = NULL, finalwatch3 = NULL"));
+            exec(QStringLiteral("DELETE FROM splits"));
+            exec(QStringLiteral("UPDATE events SET EVENTDIST = ? WHERE EVENTNUM = 1"), {c.distance});
+            useTimer(c.family);
+            writeRaceFile(c.family, c.text);
+            openResultsScreen([&](ENTERINGRESULTS* w) {
+                Grid* g = w->TDBGrid1;
+                retrieve();
+                EXPECT_EQ(g->text(rowOf(g, 1), TimeCol).trimmed(), missed ? QString() : QStringLiteral("1:05.43"));
+                EXPECT_EQ(splits(annAthlete), c.annSplits) << "the retrieve";
+                if (road == Road::BackupWindow) {
+                    g->setCurrentCell(rowOf(g, 1), TimeCol);
+                    onModal(QStringLiteral("FormBackup"), [&](QWidget*) {
+                        Grid* b = grid(QStringLiteral("TDBbackupGrid"));
+                        EXPECT_TRUE(editCell(QStringLiteral("TDBbackupGrid"), 0, 1, QStringLiteral("10720")));
+                        settle();
+                        EXPECT_EQ(b->text(0, 7).trimmed(), QStringLiteral("1:07.20")) << "the backup";
+                        if (b->text(0, 8).trimmed() != QLatin1String("-1"))
+                            toggleCell(QStringLiteral("TDBbackupGrid"), 0, 8);
+                        click(QStringLiteral("CmDUSE"));
+                    });
+                    press(QStringLiteral("TDBGrid1"), Qt::Key_F12);
+                    verifyPrompts();
+                    EXPECT_EQ(g->text(rowOf(g, 1), TimeCol).trimmed(), QStringLiteral("1:07.20"));
+                } else if (road == Road::Typed) {
+                    EXPECT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(g, 1), TimeCol, QStringLiteral("10500")));
+                    verifyPrompts();
+                }
+                click(QStringLiteral("CMDEXIT"));
+            });
+            verifyPrompts();
+            const bool twoHundred = c.distance == 200;
+            const QString bea200 = twoHundred ? QStringLiteral("136.00") : QStringLiteral("67.10");
+            EXPECT_EQ(savedTime(bea), bea200);
+            switch (road) {
+            case Road::None:
+                EXPECT_EQ(savedTime(ann), c.annTime);
+                EXPECT_EQ(savedPlace(ann), missed ? QString() : QStringLiteral("1")) << "no place without a time";
+                EXPECT_EQ(savedPlace(bea), missed ? QStringLiteral("1") : QStringLiteral("2"));
+                EXPECT_EQ(savedPlace(cat), missed ? QStringLiteral("2") : QStringLiteral("3"));
+                break;
+            case Road::BackupWindow:
+                EXPECT_EQ(savedTime(ann), QStringLiteral("67.20"));
+                EXPECT_EQ(savedPlace(ann), twoHundred ? QStringLiteral("1") : QStringLiteral("2"));
+                break;
+            case Road::Typed:
+                EXPECT_EQ(savedTime(ann), QStringLiteral("65.00"));
+                EXPECT_EQ(savedPlace(ann), QStringLiteral("1"));
+                break;
+            }
+            // Her timed laps are kept as they came through the save.
+            const QStringList stored = splits(annAthlete);
+            EXPECT_EQ(stored.mid(0, c.annSplits.size()), c.annSplits) << "after the save";
+        }
+    }
+}
+
+// A heat of one lap stores no split for any lane, and Meet Results prints no split line under it.
+TEST_F(ScreenRaceFileTest, AOneLapRaceFileStoresNoSplit)
+{
+    const QList<Lane> lanes = {{1, {"00:27.80"}}, {2, {"00:28.10"}}};
+    for (const Family family : {Family::Daktronic1000, Family::Omega}) {
+        SCOPED_TRACE(pushedheats::nameOf(family));
+        exec(QStringLiteral("UPDATE entries SET finaltime = NULL, finalplace = NULL"));
+        exec(QStringLiteral("DELETE FROM splits"));
+        exec(QStringLiteral("UPDATE events SET EVENTDIST = 50 WHERE EVENTNUM = 1"));
+        useTimer(family);
+        writeRaceFile(family, pushedheats::heatOf(family, 1, 1, lanes));
+        openResultsScreen([&](ENTERINGRESULTS*) {
+            retrieve();
+            click(QStringLiteral("CMDEXIT"));
+        });
+        EXPECT_EQ(savedTime(ann), QStringLiteral("27.80"));
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM splits")).toInt(), 0);
+        // Complete Meet Results with cumulative splits: no split line under any swim.
+        MeetResultsOptions o;
+        o.opttype = resultstype::Complete;
+        o.optinclude = 1;
+        o.optcolumn = 1;
+        o.txtstartnum = QStringLiteral("1");
+        o.txtendnum = QStringLiteral("1");
+        o.ComboSequences = QStringLiteral("NO SEQUENCE USED").leftJustified(40) + QStringLiteral("0");
+        o.combosplits = 2;
+        const ReportPreviewHandler old = installReportPreview([](const QString&, qint16, qint16) {});
+        MeetResultsState state;
+        meetResultsOpeningValues(state);
+        printMeetResults(o, state, {});
+        installReportPreview(old);
+        verifyPrompts();
+        const QVariant swims = meetState().ReportDatabase->scalar(
+            QStringLiteral("SELECT count(*) FROM hstable WHERE trim(ifnull(NAMEE, '')) <> ''"));
+        EXPECT_GE(swims.toInt(), 2) << "the swims are printed";
+        const QVariant splitLines = meetState().ReportDatabase->scalar(
+            QStringLiteral("SELECT count(*) FROM hstable WHERE trim(ifnull(splits1, '')) <> '' OR "
+                           "trim(ifnull(splits2, '')) <> ''"));
+        EXPECT_EQ(splitLines.toInt(), 0);
+    }
 }

@@ -663,15 +663,17 @@ TEST_F(TimerFileImportTest, TakeYourMarkImportHeat)
 TEST_F(TimerFileImportTest, DolphinTimesAreReadAsTheTimesTheyWrite)
 {
     write(QStringLiteral("002-171226-0015.do3"),
-          QByteArrayLiteral("Session 2\r\n1;37.5;;\r\n2;1:05.43;;\r\n5;Gold;;\r\n8;25.346;;\r\n"));
+          QByteArrayLiteral("Session 2\r\n1;37.5;;\r\n2;1:05.43;;\r\n5;Gold;;\r\n6;6000;;\r\n8;25.346;;\r\n"));
     s.Options.Labelsession = QStringLiteral("2");
     panel.TxtRaceDolphin = QStringLiteral("15");
     panel.txtHeatDolphin = QStringLiteral("3");
     timerNumbers().TimerRace = 15;
-    expectMsg(
-        QStringLiteral("NOTE"),
-        QStringLiteral("Lane 5: the file holds no time that can be read there. The lane was taken as blank."),
-        vb::OK);
+    // Lane by lane what was taken; a time of 100 minutes or more fits no time field and is no time.
+    expectMsg(QStringLiteral("NOTE"),
+              QStringLiteral("Lane 5: a field \"Gold\" could not be read; the lane was taken as SCR.\r"
+                             "Lane 6: a field \"6000\" of 100 minutes or more could not be read; the lane was "
+                             "taken as SCR."),
+              vb::OK);
     timerfileimports::dolphinGetRace(s, panel, {});
     verifyPrompts();
     EXPECT_EQ(row(3, 1), QStringLiteral(":37.50|37.50"));

@@ -57,6 +57,9 @@ TEST(TimerFileTimes, TheEightCharacterTimeField)
         {"125.5", " 2:05.50"},   {"75.45", " 1:15.45"}, {"600.5", "10:00.50"}, {"605.1", "10:05.10"},
         {"25.349", "  :25.34"},  {"37.5", "  :37.50"},  {"9.8", "  : 9.80"},   {"25.3", "  :25.30"},
         {"1:05.43", " 1:05.43"}, {"Gold", "        "},
+        // Rounded as a whole, so the seconds never read 60; 100 minutes or more fit no field.
+        {"659.996", "11:00.00"}, {"119.995", " 2:00.00"}, {"659.994", "10:59.99"}, {"5999.99", "99:59.99"},
+        {"5999.995", "        "}, {"6000", "        "},
     };
     for (const Case& c : cases)
         EXPECT_EQ(timeField(QString::fromLatin1(c.seconds)), QString::fromLatin1(c.field)) << c.seconds;
@@ -327,10 +330,66 @@ TEST(TimerFileTimes, EveryReaderReadsTheTimeTheTextWrites)
         EXPECT_FALSE(fileSeconds(QString::fromLatin1(none)) &&
                      fileSeconds(QString::fromLatin1(none)).value() > 0)
             << none;
-    EXPECT_EQ(unreadableLanesNote({5}),
-              QStringLiteral(
-                  "Lane 5: the file holds no time that can be read there. The lane was taken as blank."));
-    EXPECT_EQ(unreadableLanesNote({2, 5}),
-              QStringLiteral(
-                  "Lanes 2, 5: the file holds no time that can be read there. The lane was taken as blank."));
+}
+
+// The note says lane by lane what was taken: the lane's other times where one was read, else the
+// lane's outcome (blank for IST, SCR for Wireless Timing and Dolphin, their no-time marker). A time
+// of 100 minutes or more is no time, named as such.
+TEST(TimerFileTimes, TheUnreadableLaneNoteSaysWhatEachLaneTook)
+{
+    const QString other = QStringLiteral("the lane's other times were used.");
+    struct Case {
+        const char* what;
+        QByteArray ist, wts, dolphin; // lane 1 of each reader
+        QString lane1;                // lane 1's string in each reader ("" to skip that reader)
+        const char* reader;
+        QString note;
+    } const cases[] = {
+        {"IST, another field read", "7;3;2\r\n;abc;65.43\r\n", {}, {}, kBlank8 + " 1:05.43", "IST",
+         "Lane 1: a field \"abc\" could not be read; " + other},
+        {"IST, none read", "7;3;1\r\n;abc\r\n", {}, {}, QStringLiteral("   NT   "), "IST",
+         QStringLiteral("Lane 1: a field \"abc\" could not be read; the lane was taken as blank.")},
+        {"IST, 100 minutes", "7;3;1\r\n;6000\r\n", {}, {}, QStringLiteral("   NT   "), "IST",
+         QStringLiteral("Lane 1: a field \"6000\" of 100 minutes or more could not be read; the lane was taken as "
+                        "blank.")},
+        {"WTS, one of three buttons", {}, "1;B1;;abc\r\n1;B2;;30.10\r\n1;B3;;30.20\r\n", {},
+         QStringLiteral("  :30.15"), "WTS", "Lane 1: a field \"abc\" could not be read; " + other},
+        {"WTS, none read", {}, "1;B1;;abc\r\n", {}, kScr, "WTS",
+         QStringLiteral("Lane 1: a field \"abc\" could not be read; the lane was taken as SCR.")},
+        {"WTS, 100 minutes", {}, "1;B1;;6000.00\r\n1;B2;;30.10\r\n", {}, QStringLiteral("  :30.10"), "WTS",
+         "Lane 1: a field \"6000.00\" of 100 minutes or more could not be read; " + other},
+        {"Dolphin, another watch read", {}, {}, "Session 1\r\n1;25.30;x;\r\n", QStringLiteral("  :25.30"),
+         "Dolphin", "Lane 1: a field \"x\" could not be read; " + other},
+        {"Dolphin, none read", {}, {}, "Session 1\r\n1;x;;\r\n", kScr, "Dolphin",
+         QStringLiteral("Lane 1: a field \"x\" could not be read; the lane was taken as SCR.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString reader = QString::fromLatin1(c.reader);
+        QString lane1;
+        QList<UnreadableLane> unreadable;
+        if (reader == QLatin1String("IST")) {
+            const IstRead r = readIst(c.ist, 1);
+            lane1 = r.laneTimes.value(1);
+            unreadable = r.unreadable;
+            EXPECT_EQ(r.unreadableLanes, QList<int>{1});
+        } else if (reader == QLatin1String("WTS")) {
+            const WtsRead r = readWts(c.wts, 3, 1);
+            lane1 = r.laneTimes.value(1);
+            unreadable = r.unreadable;
+            EXPECT_EQ(r.unreadableLanes, QList<int>{1});
+        } else {
+            const DolphinRace r = readDolphinRace(c.dolphin, 1);
+            lane1 = r.laneTimes.value(1);
+            unreadable = r.unreadable;
+            EXPECT_EQ(r.unreadableLanes, QList<int>{1});
+        }
+        EXPECT_EQ(lane1, c.lane1);
+        EXPECT_EQ(unreadableLanesNote(unreadable), c.note);
+    }
+    // Several lanes: one line each.
+    EXPECT_EQ(unreadableLanesNote({{2, QStringLiteral("abc"), false, QString()},
+                                   {5, QStringLiteral("x"), false, QStringLiteral("blank")}}),
+              "Lane 2: a field \"abc\" could not be read; " + other +
+                  "\rLane 5: a field \"x\" could not be read; the lane was taken as blank.");
 }

@@ -406,10 +406,11 @@ TEST(RaceFiles, TheFourParsersOnRecordedFiles)
     racefiles::parseDaktronic1000("no laps here", ok);
     EXPECT_FALSE(ok);
 
+    // One line per lane: the final time alone, in the console's form.
     const auto om = racefiles::parseOmega(fixture(QStringLiteral("OMF00702.QV")));
-    EXPECT_EQ(om[1], QStringLiteral("00:31.25") + "00:31.25");
-    EXPECT_EQ(om[2], QString()) << "dashes are passed over";
-    EXPECT_EQ(om[10], QStringLiteral("01:02.00") + "01:02.00");
+    EXPECT_EQ(om[1], QStringLiteral("00:31.25"));
+    EXPECT_EQ(om[2], QString()) << "a lane of dashes alone has no time";
+    EXPECT_EQ(om[10], QStringLiteral("01:02.00"));
 
     const auto kt = racefiles::parseKyrotech(fixture(QStringLiteral("KTF00703.QV")));
     EXPECT_EQ(kt[1], QStringLiteral("  :58.40") + "  :30.12" + "  :44.00" + "  :58.40");
@@ -418,7 +419,7 @@ TEST(RaceFiles, TheFourParsersOnRecordedFiles)
     const auto tt = racefiles::parseTimeTech(fixture(QStringLiteral("TTF00101.QV")));
     EXPECT_EQ(tt[1], QStringLiteral("  :25.31"));
     EXPECT_EQ(tt[3], QStringLiteral(" 1:05.10"));
-    EXPECT_EQ(tt[4], QStringLiteral("  :00.00")) << "a zero time goes in like any other";
+    EXPECT_EQ(tt[4], QString()) << "a zero time is no time";
 }
 
 namespace
@@ -477,6 +478,24 @@ TEST(RaceFiles, HeatsSentInOneBurstAreCutAtEachNewHeader)
     EXPECT_EQ(racefiles::cutHeats(Family::Daktronic1000, repeated), QList<QByteArray>{repeated});
     EXPECT_EQ(racefiles::cutHeats(Family::Daktronic1000, repeated + otherEvent),
               (QList<QByteArray>{repeated, otherEvent}));
+    // A Daktronic 1000 heat whose last block ends without CR LF, the next heat's header right after
+    // it: cut where the block ends, after its last record or after its tenth.
+    const auto withoutLineEnd = [](QByteArray heat) {
+        heat.chop(2);
+        return heat;
+    };
+    QList<Lane> ten;
+    for (int lane = 1; lane <= 10; ++lane)
+        ten << Lane{lane, {"00:30.00", QByteArray("01:0") + QByteArray::number(lane - 1) + ".00"}};
+    const QByteArray two = pushedheats::daktronic(1, 2, dee);
+    for (const QByteArray& first : {withoutLineEnd(pushedheats::daktronic(1, 1, ann)),
+                                    withoutLineEnd(pushedheats::daktronic(1, 1, ten))}) {
+        EXPECT_EQ(racefiles::cutHeats(Family::Daktronic1000, first + two), (QList<QByteArray>{first, two}));
+        // A trailer line after the block is no header: one heat, as before.
+        for (const QByteArray& trailer : {QByteArray("TOTAL   3  LANES 4"), QByteArray("\r\nTOTAL   3  LANES 4\r\n")})
+            EXPECT_EQ(racefiles::cutHeats(Family::Daktronic1000, first + trailer),
+                      QList<QByteArray>{first + trailer});
+    }
     // A heat that the acceptance rule refuses is cut off all the same.
     const QByteArray refusedOmega = pushedheats::omega(1, 2, dee, '4');
     EXPECT_EQ(racefiles::cutHeats(Family::Omega, pushedheats::omega(1, 1, ann) + refusedOmega),
@@ -526,12 +545,12 @@ TEST(RaceFiles, EveryLapOfALaneIsASplitBehindItsFinalTime)
          2,
          "",
          {}},
-        {"Omega, two lines",
+        {"Omega, two lines: splits in the form of a typed split",
          Family::Omega,
          {{1, {"00:31.20", "01:05.43"}}},
          1,
-         "01:05.43",
-         {"1=00:31.20", "2=01:05.43"}},
+         " 1:05.43",
+         {"1=  :31.20", "2= 1:05.43"}},
         {"Kyrotech, the example",
          Family::Kyrotech,
          {{1, {"00:30.12", "00:44.00", "00:58.40"}}},
@@ -555,4 +574,84 @@ TEST(RaceFiles, EveryLapOfALaneIsASplitBehindItsFinalTime)
     kyro += "0201  005900\r";
     EXPECT_EQ(splitTexts(racefiles::parseKyrotech(kyro).value(1)),
               (QStringList{"1=  :30.12", "2=  :44.00", "3=  :58.40"}));
+}
+
+// A lane whose touch pad missed the finish has no final time: its time in the heat's last lap is the
+// final, never its last timed split. Its timed laps stay its splits; the other lanes are as before.
+TEST(RaceFiles, ALaneThatMissesTheLastLapHasNoFinalTime)
+{
+    const QString blank(8, QLatin1Char(' '));
+    const Lane bea = {2, {"00:32.00", "01:07.10"}};
+    struct Case {
+        const char* what;
+        Family family;
+        QByteArray text;
+        QString lane1;      // lane 1's string
+        QStringList splits; // lane 1's splits as stored
+    };
+    const Case cases[] = {
+        {"Daktronic 1000, 00:00.00 in the last block", Family::Daktronic1000,
+         pushedheats::daktronic(1, 1, {{1, {"00:31.20", "00:00.00"}}, bea}), blank + "  :31.20" + blank,
+         {"1=  :31.20"}},
+        {"Daktronic 1000, lane 1 absent from the last block", Family::Daktronic1000,
+         pushedheats::daktronic(1, 1, {{1, {"00:31.20"}}, bea}), blank + "  :31.20" + blank, {"1=  :31.20"}},
+        {"Daktronic 1000, a 200 with the fourth block missed", Family::Daktronic1000,
+         pushedheats::daktronic(1, 1,
+                                {{1, {"00:31.20", "01:05.00", "01:40.00", "00:00.00"}},
+                                 {2, {"00:32.00", "01:07.10", "01:42.00", "02:16.00"}}}),
+         blank + "  :31.20 1:05.00 1:40.00" + blank, {"1=  :31.20", "2= 1:05.00", "3= 1:40.00"}},
+        {"Omega, dashes in the last line", Family::Omega,
+         pushedheats::omega(1, 1, {{1, {"00:31.20", "--:--.--"}}, bea}), blank + "  :31.20" + blank,
+         {"1=  :31.20"}},
+        {"Omega, lane 1 one line short", Family::Omega, pushedheats::omega(1, 1, {{1, {"00:31.20"}}, bea}),
+         blank + "  :31.20" + blank, {"1=  :31.20"}},
+        {"Omega, dashes in the first line", Family::Omega,
+         pushedheats::omega(1, 1, {{1, {"--:--.--", "01:05.43"}}, bea}), " 1:05.43" + blank + " 1:05.43",
+         {"1= ", "2= 1:05.43"}},
+        {"Kyrotech, a split but no result record", Family::Kyrotech,
+         pushedheats::kyrotech(1, 1, {bea}) + "0201  003120\r", QString(), {}},
+        {"TimeTech, a zero time", Family::TimeTech, pushedheats::timeTech({{1, {"00:00.00"}}, bea}), QString(),
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool ok = false;
+        const racefiles::Lanes lanes = racefiles::parse(c.family, c.text, ok);
+        EXPECT_EQ(lanes.value(1), c.lane1);
+        EXPECT_EQ(splitTexts(lanes.value(1)), c.splits);
+        const lanestrings::LaneValues v = lanestrings::readLane(lanes.value(1), QStringLiteral("Ann Lee"), false);
+        EXPECT_EQ(v.time.trimmed(), c.lane1.right(8).trimmed()) << "no time unless the last lap holds one";
+        if (c.lane1.right(8).trimmed().isEmpty()) {
+            EXPECT_EQ(v.dectime, QStringLiteral(" "));
+            EXPECT_EQ(v.padTime, QStringLiteral(" "));
+        }
+        // Bea, who finished, reads as she always did.
+        const QString beaFinal = c.family == Family::Daktronic1000 && QByteArray(c.what).contains("200")
+                                     ? QStringLiteral(" 2:16.00")
+                                     : QStringLiteral(" 1:07.10");
+        EXPECT_EQ(lanes.value(2).left(8), beaFinal);
+        EXPECT_EQ(lanes.value(2).right(8), beaFinal);
+    }
+}
+
+// A heat of one lap: each lane is its final time alone, which leaves a swimmer's splits untouched.
+TEST(RaceFiles, AHeatOfOneLapGivesEachLaneItsFinalTimeAlone)
+{
+    const QList<Lane> lanes = {{1, {"00:27.80"}}, {2, {"00:28.10"}}};
+    const struct {
+        Family family;
+        QString lane1;
+    } cases[] = {
+        {Family::Daktronic1000, QStringLiteral("  :27.80")},
+        {Family::Omega, QStringLiteral("00:27.80")},
+        {Family::Kyrotech, QStringLiteral("  :27.80")},
+        {Family::TimeTech, QStringLiteral("  :27.80")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(pushedheats::nameOf(c.family));
+        bool ok = false;
+        const racefiles::Lanes parsed = racefiles::parse(c.family, pushedheats::heatOf(c.family, 1, 1, lanes), ok);
+        EXPECT_EQ(parsed.value(1), c.lane1);
+        EXPECT_TRUE(lanestrings::splitsOfLane(parsed.value(1)).isEmpty());
+    }
 }

@@ -496,8 +496,8 @@ TEST_F(ReceiveTest, HeatsSentInOneBurstAreEachStoredUnderTheirOwnHeat)
             panel.txtDAKheater = QStringLiteral("1");
             panel.txtDAKheat = QStringLiteral("1");
             timercommands::RetrieveFromFile(screen, panel);
-            const QString ann =
-                family == Family::Omega ? QStringLiteral("01:05.43") : QStringLiteral(" 1:05.43");
+            // Several Omega laps are kept in the form of a typed split, as the other families' are.
+            const QString ann = QStringLiteral(" 1:05.43");
             EXPECT_EQ(time(1, 1), ann);
             if (c.kind == Kind::OneHeatTwoBlocks)
                 continue;
@@ -509,8 +509,7 @@ TEST_F(ReceiveTest, HeatsSentInOneBurstAreEachStoredUnderTheirOwnHeat)
                 continue;
             }
             timercommands::RetrieveFromFile(screen, panel);
-            EXPECT_EQ(time(2, 1),
-                      family == Family::Omega ? QStringLiteral("01:10.00") : QStringLiteral(" 1:10.00"));
+            EXPECT_EQ(time(2, 1), QStringLiteral(" 1:10.00"));
             EXPECT_EQ(time(1, 1), ann) << "heat 1 as it was";
         }
     }

@@ -614,10 +614,8 @@ TEST_F(UploadTest, DirectTimerWindowsReadARaceFileIntoTheLaneTimes)
     };
     const QString none;
     const Case cases[] = {
-        // The consoles' lanes as the heat reads them: the final time in front, then the laps.
-        {"frmomega",
-         "2",
-         {"01:05.1001:05.10", none, none, none, none, none, none, none, none, "00:59.9900:59.99"}},
+        // The consoles' lanes as the heat reads them: a lane of one lap its final time alone.
+        {"frmomega", "2", {"01:05.10", none, none, none, none, none, none, none, none, "00:59.99"}},
         {"frmomega", "3", {}}, // fourth character "4": nothing happens
         {"frmtimetech", "2", {"  :44.11", none, none, none, " 1:20.00", none, none, none, none, none}},
         {"frmkyrotech",
@@ -657,6 +655,24 @@ TEST_F(UploadTest, DirectTimerWindowsReadARaceFileIntoTheLaneTimes)
         auto* list = find<QListWidget>(QStringLiteral("lsttimes"));
         ASSERT_EQ(list->count(), 1);
         EXPECT_EQ(list->item(0)->text(), QStringLiteral("Lane 3       :25.31"));
+        click(QStringLiteral("cmdok"));
+    });
+    WindowRegistry::open(QStringLiteral("frmextratimes"), QStringLiteral("Unassigned Times"));
+
+    // A lane whose pad missed the finish has no final time, so no line among the unassigned times.
+    writeRaceFile(QStringLiteral("OMF00704.QV"),
+                  "OSM3 header\n1      00.31.20\n2      00.32.00\n1      --.--.--\n2      01.07.10\n");
+    onModal(QStringLiteral("frmomega"), [this](QWidget*) {
+        type(QStringLiteral("txtev"), QStringLiteral("7"));
+        type(QStringLiteral("txtht"), QStringLiteral("4"));
+        click(QStringLiteral("cmdfromfile"));
+    });
+    WindowRegistry::open(QStringLiteral("frmomega"), QStringLiteral("frmomega"));
+    EXPECT_EQ(directtimers::ExtraTimes().value(1), QString(8, QLatin1Char(' ')) + "  :31.20" + QString(8, QLatin1Char(' ')));
+    onModal(QStringLiteral("frmextratimes"), [this](QWidget*) {
+        auto* list = find<QListWidget>(QStringLiteral("lsttimes"));
+        ASSERT_EQ(list->count(), 1);
+        EXPECT_EQ(list->item(0)->text(), QStringLiteral("Lane 2      1:07.10"));
         click(QStringLiteral("cmdok"));
     });
     WindowRegistry::open(QStringLiteral("frmextratimes"), QStringLiteral("Unassigned Times"));

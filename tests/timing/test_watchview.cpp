@@ -242,6 +242,33 @@ TEST_F(WatchViewTest, WirelessLanesAboveTheHeatsLanesAndButtonsOfZeroTakeNothing
     }
 }
 
+// Each button cell is read as the timer files read a time: a time with a minutes part is shown and
+// in use, text that is no time (or a time of 100 minutes or more) is neither, and the lane time
+// follows what is shown.
+TEST_F(WatchViewTest, WirelessButtonCellsAreReadAsTheTimerFilesReadATime)
+{
+    write("F01203zzzz.WTS", "1;B1;0:45.10\r\n1;B2;45.30\r\n"
+                            "2;B1;12abc\r\n2;B2;46.00\r\n"
+                            "3;B1;6000\r\n3;B2;47.00\r\n");
+    onModal(kView, [this](QWidget*) {
+        EXPECT_EQ(cell(0, 1), QStringLiteral("  :45.10"));
+        EXPECT_TRUE(ticked(0, 2));
+        EXPECT_EQ(cell(0, 7), QStringLiteral("  :45.20")) << "the mean of both buttons shown";
+        for (int row : {1, 2}) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(cell(row, 1), QString());
+            EXPECT_FALSE(ticked(row, 2));
+        }
+        EXPECT_EQ(cell(1, 7), QStringLiteral("  :46.00"));
+        EXPECT_EQ(cell(2, 7), QStringLiteral("  :47.00"));
+        click(QStringLiteral("CmdOK"));
+    });
+    Call call;
+    call.round = S("F");
+    const Result r = load(call);
+    EXPECT_EQ(r.times.mid(1, 3), (QStringList{"  :45.20", "  :46.00", "  :47.00"}));
+}
+
 TEST_F(WatchViewTest, TypedTimesAreCheckedAndTheLaneTimeFollows)
 {
     placeFixture("P0120300A1.WTS");

@@ -5,7 +5,9 @@
 #include "platform/ui/grid.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -61,10 +63,11 @@ FormBackup::FormBackup()
 
     auto* l = new QVBoxLayout(this);
     Frame2 = ctl::frame(this, QStringLiteral("Frame2"), QString());
-    auto* legend = new QVBoxLayout(Frame2);
+    // The colours in two columns: two lines of the window's height rather than four.
+    auto* legend = new QGridLayout(Frame2);
     for (int i = 6; i <= 9; ++i) {
         Label[i]->setParent(Frame2);
-        legend->addWidget(Label[i]);
+        legend->addWidget(Label[i], (i - 6) / 2, (i - 6) % 2);
     }
     l->addWidget(Frame2);
     for (int i : {3, 4, 10, 13})
@@ -74,26 +77,22 @@ FormBackup::FormBackup()
     TDBbackupGrid->verticalHeader()->hide();
     TDBbackupGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     TDBbackupGrid->setArray(&m_state.GridData);
+    // The totals and the hint stand beside the grid, never below it: a grid of twelve lanes would
+    // push them off a screen of 768 lines.
     auto* gridRow = new QHBoxLayout;
-    gridRow->addWidget(TDBbackupGrid);
+    gridRow->addWidget(TDBbackupGrid, 0, Qt::AlignTop);
     CmdCalculate = ctl::button(this, QStringLiteral("CmdCalculate"), QStringLiteral("Calculate"));
-    auto* side = new QVBoxLayout;
-    side->addWidget(CmdCalculate);
-    side->addStretch();
-    gridRow->addLayout(side);
-    l->addLayout(gridRow);
-
-    auto* totals = new QHBoxLayout;
-    auto* captions = new QVBoxLayout;
-    for (int i : {1, 2, 12})
-        captions->addWidget(Label[i]);
-    totals->addLayout(captions, 1);
-    auto* print = new QVBoxLayout;
-    print->addWidget(Label[11]);
     CmdPrint = ctl::button(this, QStringLiteral("CmdPrint"), QStringLiteral("&Print / Preview"));
-    print->addWidget(CmdPrint);
-    totals->addLayout(print);
-    l->addLayout(totals);
+    // One line each, so that the layout keeps the room of their whole text.
+    for (int i : {1, 2, 11})
+        Label[i]->setWordWrap(false);
+    auto* side = new QVBoxLayout;
+    side->addWidget(Label[11]);
+    side->addWidget(CmdCalculate);
+    for (int i : {1, 2, 12})
+        side->addWidget(Label[i]);
+    side->addWidget(CmdPrint);
+    l->addLayout(gridRow);
 
     Frame1 = ctl::frame(this, QStringLiteral("Frame1"), QString());
     auto* views = new QVBoxLayout(Frame1);
@@ -106,7 +105,9 @@ FormBackup::FormBackup()
     views->addWidget(ChkFailedHeat);
     views->addWidget(Label[5]);
     OptView1->setChecked(true);
-    l->addWidget(Frame1);
+    side->addWidget(Frame1);
+    side->addStretch();
+    gridRow->addLayout(side, 1);
 
     auto* buttons = new QHBoxLayout;
     CmDUSE = ctl::button(this, QStringLiteral("CmDUSE"), QStringLiteral("&USE  Checked BACKUPS"));
@@ -117,7 +118,8 @@ FormBackup::FormBackup()
     buttons->addWidget(cmdTerminology);
     l->addLayout(buttons);
     setCancelButton(CmdNOTUSE);
-    setMinimumWidth(twipsToPixels(7900));
+    // Wide enough for the grid and the column beside it, so that the texts above wrap in few lines.
+    setMinimumWidth(twipsToPixels(13500));
 
     connect(CmDUSE, &QPushButton::clicked, this, &FormBackup::CmDUSE_Click);
     connect(CmdNOTUSE, &QPushButton::clicked, this, &FormBackup::CmdNOTUSE_Click);
@@ -228,12 +230,7 @@ void FormBackup::backup(qint16& event, qint16& heat, QString& round, qint16& lan
     setWindowTitle(backupCaption(heat));
     showGrid();
 
-    // Near the top right corner of the screen.
-    adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.right() - width() - twipsToPixels(100), area.top() + twipsToPixels(100));
-    }
+    placeNearTopRight();
     runModal(this);
 
     if (!m_state.BackupsIgnored)
@@ -242,6 +239,22 @@ void FormBackup::backup(qint16& event, qint16& heat, QString& round, qint16& lan
     TDBbackupGrid->rebind();
     if (!m_unloaded)
         unloadWindow(vb::FormCode);
+}
+
+void FormBackup::placeNearTopRight()
+{
+    // Not adjustSize: it cuts a window to two thirds of the screen, squeezing the texts beside the grid.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        adjustSize();
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const int w = qMin(sizeHint().width(), area.width());
+    const int h = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w) : sizeHint().height();
+    resize(w, qMin(qMax(h, minimumSizeHint().height()), area.height()));
+    move(qMax(area.left(), area.right() - width() - twipsToPixels(100)),
+         qMax(area.top(), qMin(area.top() + twipsToPixels(100), area.bottom() - height())));
 }
 
 void FormBackup::SetGrid(bool keepShownTimes)

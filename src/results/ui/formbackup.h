@@ -55,6 +55,8 @@ private:
     void OptView_Click(int index);
     void showGrid();
     void showTotals();
+    // Near the top right corner of the screen, as high as its texts need at its width.
+    void placeNearTopRight();
     QString cellStyle(int row, int col) const;
 
     BackupWindowState m_state;
