@@ -10,6 +10,7 @@
 #include "platform/textfile.h"
 #include "platform/val.h"
 #include "reference/eventcuts.h"
+#include "reference/eventmessages.h"
 #include "store/busyretry.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
@@ -772,32 +773,46 @@ void CutScreen::CmdImport(CutScreenValues& v)
     const std::optional<QStringList> lines = readLines1252(path);
     if (!lines || lines->size() < 2)
         return;
+    int notStored = 0;
     const bool imported = savedOrReported(L(cutmsg::NotSaved), [&] {
+        notStored = 0;
         inTransaction([&] {
             Database& db = meetDatabase();
             // The k-th line of an event and list (in file order) goes to its k-th row in SUB order, as
-            // the export wrote them; lines past the event's rows are passed over.
+            // the export wrote them. The list name is matched trimmed and without regard to case, and
+            // the stored name stays as it is. Every line that fills no row is counted, so that none is
+            // dropped without a word; a line of blanks and tabs only is no line.
             QHash<QString, int> taken;
             for (int i = 1; i < lines->size(); ++i) {
+                if (lines->at(i).trimmed().isEmpty())
+                    continue;
                 const QStringList fields = lines->at(i).split(QLatin1Char('\t'));
-                if (fields.size() < 3)
+                if (fields.size() < 3) {
+                    ++notStored;
                     continue;
+                }
                 const int event = ValInt(fields.at(0));
-                int& k = taken[QString::number(event) + QLatin1Char('\t') + fields.at(2)];
+                const QString name = fields.at(2).trimmed();
+                int& k = taken[QString::number(event) + QLatin1Char('\t') + name.toUpper()];
                 const QVariant row =
-                    db.scalar(QStringLiteral("SELECT rowid FROM cuts1 WHERE EVENT = ? AND Name = ? "
-                                             "ORDER BY coalesce(SUB, ''), rowid LIMIT 1 OFFSET ?"),
-                              {event, fields.at(2), k++});
-                if (row.isNull())
+                    db.scalar(QStringLiteral(
+                                  "SELECT rowid FROM cuts1 WHERE EVENT = ? AND trim(Name) = ? COLLATE NOCASE "
+                                  "ORDER BY coalesce(SUB, ''), rowid LIMIT 1 OFFSET ?"),
+                              {event, name, k++});
+                if (row.isNull()) {
+                    ++notStored;
                     continue;
-                db.execute(QStringLiteral("UPDATE cuts1 SET EVENT = ?, CUT = ?, Name = ? WHERE rowid = ?"),
-                           {event, TimeToSeconds(DigitsToTime(fields.at(1), false), false), fields.at(2).left(8),
-                            row});
+                }
+                db.execute(QStringLiteral("UPDATE cuts1 SET CUT = ? WHERE rowid = ?"),
+                           {TimeToSeconds(DigitsToTime(fields.at(1), false), false), row});
             }
         });
     });
     if (!imported)
         return;
+    if (notStored > 0)
+        MsgBox(QString::fromLatin1(messagesmsg::NotImported).arg(notStored), vb::Information,
+               QString::fromLatin1(messagesmsg::ReminderTitle));
     v.nameBox.clear();
     v.nameBoxEnabled = false;
     SetGrid(v);

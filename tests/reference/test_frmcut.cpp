@@ -353,10 +353,94 @@ TEST_F(CutScreenTest, ImportWorksInAMeetWithFiveLists)
     openScreen();
     expectMsg(Reminder, cutmsg::importReminder(), vb::OK);
     answerOpenFile(path);
+    expectMsg(Reminder, QStringLiteral("2 line(s) of the file were not imported."), vb::OK);
     click(QStringLiteral("CmdImport"));
     EXPECT_EQ(cutOf(2, QStringLiteral("C3")), QStringLiteral("62.33"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM cuts1 WHERE val(CUT) > 0")).toInt(), 1);
     WindowRegistry::unloadAll();
+}
+
+// No line of the file is passed over without a word: a list name is matched trimmed and without
+// regard to case (the stored name stays), and the lines that fill no row are counted in the end
+// message; a blank time stores a blank cut, and a line of blanks is no line.
+TEST_F(CutScreenTest, TheImportNamesEveryLineItPassesOver)
+{
+    const struct {
+        const char* what;
+        const char* file;
+        bool multiAge;
+        QStringList cuts;    // "event sub|cut" of list JO
+        const char* message; // nothing when every line was stored
+    } cases[] = {
+        {"a trailing blank, lower case, a short line, an unknown event",
+         "Corvalen\r\n1\t3000\tJO\r\n2\t3100\tjo\r\n3\t3200\tJO \r\n4\t3300\r\n99\t3400\tJO\r\n \t\r\n",
+         false,
+         {"1 |30.00", "2 |31.00", "3 |32.00", "4 | ", "5 | ", "6 | "},
+         "2 line(s) of the file were not imported."},
+        {"every line stored, a blank time among them",
+         "Corvalen\r\n1\t3000\tJO\r\n2\t \tJO\r\n",
+         false,
+         {"1 |30.00", "2 | ", "3 | ", "4 | ", "5 | ", "6 | "},
+         nullptr},
+        {"lines past the event's rows",
+         "Corvalen\r\n1\t3000\tJO\r\n1\t3100\tJO\r\n",
+         false,
+         {"1 |30.00", "2 | ", "3 | ", "4 | ", "5 | ", "6 | "},
+         "1 line(s) of the file were not imported."},
+        {"sub events counted together under one name",
+         "Corvalen\r\n2\t3000\tJO\r\n2\t3100\tjo \r\n",
+         true,
+         {"1 | ", "2 A|30.00", "2 B|31.00", "3 | ", "4 | ", "5 | ", "6 | "},
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute(QStringLiteral("DELETE FROM cuts1"));
+        db().execute(QStringLiteral("DELETE FROM events"));
+        for (int n = 1; n <= 6; ++n) {
+            if (c.multiAge && n == 2) {
+                addEvent(2, QStringLiteral("A"));
+                addEvent(2, QStringLiteral("B"));
+            } else {
+                addEvent(n);
+            }
+        }
+        storeList(QStringLiteral("STATE"), {{1, QStringLiteral("70.00")}});
+        const QString insert = QStringLiteral(
+            "INSERT INTO cuts1 (EVENT, SUB, CUT, Name, TYPE, SeedOrMeet) VALUES (?, ?, ' ', 'JO', '1', 'M')");
+        for (int n = 1; n <= 6; ++n) {
+            if (c.multiAge && n == 2) {
+                db().execute(insert, {2, QStringLiteral("B")});
+                db().execute(insert, {2, QStringLiteral("A")});
+            } else {
+                db().execute(insert, {n, QString()});
+            }
+        }
+        const QString path = home() + QStringLiteral("/jo.txt");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.file);
+        f.close();
+        openScreen();
+        expectMsg(Reminder, cutmsg::importReminder(), vb::OK);
+        answerOpenFile(path);
+        if (c.message)
+            expectMsg(Reminder, QString::fromLatin1(c.message), vb::OK);
+        click(QStringLiteral("CmdImport"));
+        verifyPrompts();
+        WindowRegistry::unloadAll();
+        EXPECT_EQ(
+            column(QStringLiteral("SELECT EVENT || ' ' || coalesce(SUB, '') || '|' || CUT FROM cuts1 WHERE "
+                                  "Name = 'JO' ORDER BY EVENT, SUB")),
+            c.cuts);
+        EXPECT_EQ(column(QStringLiteral("SELECT DISTINCT Name FROM cuts1 WHERE Name <> 'STATE'")),
+                  QStringList{QStringLiteral("JO")})
+            << "the stored name kept, byte for byte";
+        EXPECT_EQ(column(QStringLiteral(
+                      "SELECT DISTINCT EVENT || '|' || CUT FROM cuts1 WHERE Name = 'STATE' ORDER BY EVENT")),
+                  (QStringList{"1|70.00", "2| ", "3| ", "4| ", "5| ", "6| "}))
+            << "the other list unchanged";
+    }
 }
 
 TEST_F(CutScreenTest, MergeMovesTimesUnlessEventsAreShared)
