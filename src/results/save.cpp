@@ -1030,61 +1030,85 @@ void loadScoringOptions(ResultsSaveState& saved, SavePlan& plan, const QVector<W
 // How the steps before the write ended.
 enum class Prepared { Go, Refused, Failed };
 
-// The round's result column of each entry of the event, by entry id, trimmed.
-using StoredResults = QMap<qint64, QString>;
+// The round's fields of each entry of the event that the save writes back, by entry id.
+using StoredResults = KnownRows;
 
-QString resultColumn(const SavePlan& plan)
+// The prelims round of an event with finals (its fields are the prelim ones).
+bool prelimsFields(const SavePlan& plan)
 {
-    return plan.scoringRound ? QStringLiteral("FINALTIME") : QStringLiteral("PRELIMTIME");
+    return !plan.scoringRound;
 }
 
-// The round's results as they are stored now, over the entries the load reads.
+// The round's fields as they are stored now, over the entries the load reads.
 StoredResults storedResults(const SavePlan& plan)
 {
+    const bool prelims = prelimsFields(plan);
+    QString columns;
+    for (int f = 0; f < KnownFieldCount; ++f)
+        columns += QStringLiteral(", entries.\"%1\"").arg(knownColumn(static_cast<KnownField>(f), prelims));
     StoredResults out;
     Statement st = meetDatabase().prepare(
         QStringLiteral(
-            "SELECT entries.EID, entries.%1 FROM (teams INNER JOIN athletes ON teams.teamid = "
+            "SELECT entries.EID%1 FROM (teams INNER JOIN athletes ON teams.teamid = "
             "athletes.club) INNER JOIN entries ON entries.athleteid = athletes.id WHERE entries.event = ?")
-            .arg(resultColumn(plan)));
+            .arg(columns));
     st.bindAll({QVariant(int(plan.event))});
-    while (st.step())
-        out.insert(st.value(0).toLongLong(), textOf(st.value(1)).trimmed());
+    while (st.step()) {
+        KnownRow row;
+        for (int f = 0; f < KnownFieldCount; ++f)
+            row.set(static_cast<KnownField>(f), st.value(f + 1));
+        out.insert(st.value(0).toLongLong(), row);
+    }
     return out;
 }
 
-// Whether a result stored now differs from the one `known` holds (a missing one reads blank): another
-// computer's save, merge or import changed the round since.
-bool changedSince(const StoredResults& stored, const StoredResults& known)
+// What the stored round is compared with before a round changed here is written.
+struct Reference {
+    StoredResults rows;
+    // Nothing is known of the round: every stored result is another computer's.
+    bool resultsOnly = false;
+};
+
+// Whether the stored round differs from the reference: another computer's save, merge or import
+// changed it since.
+bool changedSince(const StoredResults& stored, const Reference& reference)
 {
-    const auto differs = [](const StoredResults& a, const StoredResults& b) {
-        for (auto it = a.cbegin(); it != a.cend(); ++it) {
-            if (it.value() != b.value(it.key()))
-                return true;
-        }
-        return false;
-    };
-    return differs(stored, known) || differs(known, stored);
+    if (!reference.resultsOnly)
+        return knownRowsDiffer(stored, reference.rows);
+    for (const KnownRow& row : stored) {
+        if (!row.at(KnownField::Time).isEmpty())
+            return true;
+    }
+    return false;
 }
 
-// Whether the screen knows the stored results of the round it saves: its working rows came from
-// its load of the round.
+// Whether the screen knows the stored rows of the round it saves: its working rows came from its
+// load of the round.
 bool knowsRound(const ResultsScreenState& st, const SavePlan& plan)
 {
-    return st.Known.loaded && st.Known.event == plan.event &&
-           st.Known.column.compare(resultColumn(plan), Qt::CaseInsensitive) == 0;
+    return st.Known.loaded && st.Known.event == plan.event && st.Known.prelims == prelimsFields(plan);
 }
 
-// What the stored round is compared with before a round changed here is written: what this computer
-// knows of it. Of working rows the screen did not load nothing is known: to a network user every
-// stored result is another computer's; a single computer asks nothing.
-std::optional<StoredResults> referenceOf(const ResultsScreenState& st, const SavePlan& plan)
+// What this computer knows of the round. Of working rows the screen did not load nothing is known:
+// to a network user every stored result is another computer's; a single computer asks nothing.
+std::optional<Reference> referenceOf(const ResultsScreenState& st, const SavePlan& plan)
 {
     if (knowsRound(st, plan))
-        return st.Known.values;
+        return Reference{st.Known.values};
     if (meetState().NetworkUserLevel > 1)
-        return StoredResults();
+        return Reference{{}, true};
     return std::nullopt;
+}
+
+void forgetEntriesGone(ResultsScreenState& st, qint16 event)
+{
+    QSet<qint64> staying;
+    Statement rows = meetDatabase().prepare(QStringLiteral("SELECT EID FROM entries WHERE EVENT = ?"));
+    rows.bindAll({QVariant(int(event))});
+    while (rows.step())
+        staying.insert(rows.value(0).toLongLong());
+    for (auto it = st.Known.values.begin(); it != st.Known.values.end();)
+        it = staying.contains(it.key()) ? std::next(it) : st.Known.values.erase(it);
 }
 
 // "Change Previous Results?": true when the director answers Yes.
@@ -1101,7 +1125,7 @@ bool changeAnswered(ResultsScreenState& st)
 // divers in finals, the warning, the masters ages, the network question and the lanes.
 Prepared prepareSave(ResultsScreenState& st, SavePlan& plan, QVector<WorkRow>& work, const QString& table,
                      const QVector<NamedResult>& named, const QString& what,
-                     std::optional<StoredResults>& reference)
+                     std::optional<Reference>& reference)
 {
     ResultsSaveState& saved = resultsSaveState();
     const MeetState& meet = meetState();
@@ -1155,7 +1179,7 @@ Prepared prepareSave(ResultsScreenState& st, SavePlan& plan, QVector<WorkRow>& w
             if (changedSince(stored, *reference)) {
                 if (!changeAnswered(st))
                     return Prepared::Refused;
-                *reference = stored;
+                *reference = Reference{stored};
             }
         }
 
@@ -1285,9 +1309,10 @@ SaveOutcome followCommit(ResultsScreenState& st, const SavePlan& plan, const Sav
         QString sss;
         qint16 ev = plan.event;
         savedOrReported(what, [&] { SeparateCobinedEv(ev, run.partner, saved.MissingTime, sss); });
-        // The partner's entries went home: what this computer knows of the round follows.
+        // The partner's entries went home and leave what this computer knows of the round; of the
+        // entries that stay it knows what it wrote (only which entries stay is read).
         if (knowsRound(st, plan))
-            resumeNext([&] { st.Known.values = storedResults(plan); });
+            resumeNext([&] { forgetEntriesGone(st, plan.event); });
     }
     st.SavedEvent = st.EventNumber;
     st.LastSave = SaveOutcome::Saved;
@@ -1345,7 +1370,7 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
     // A round nobody changed here is written as it is stored when the save holds the file, asking
     // nothing; a round changed here is compared with what this computer knows of it.
     const bool reread = !st.GridChanged && knowsRound(st, plan);
-    std::optional<StoredResults> reference = reread ? std::nullopt : referenceOf(st, plan);
+    std::optional<Reference> reference = reread ? std::nullopt : referenceOf(st, plan);
     switch (prepareSave(st, plan, work, table, named, what, reference)) {
     case Prepared::Refused:
         return refused(st, NOSAVER);
@@ -1403,7 +1428,7 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
         if (savedMeanwhile) {
             if (!changeAnswered(st))
                 return refused(st, NOSAVER);
-            reference = storedNow;
+            reference = Reference{storedNow};
         }
     }
     if (unreadable)
