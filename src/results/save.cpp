@@ -168,6 +168,13 @@ QVector<RowCompare> finalsRoundKeys(bool fastToSlow)
     return {byHeat(!fastToSlow), kNoTime, kExhib, kScrFinal, byTime(false)};
 }
 
+// What a prelims save does with a final that already has results and that its seeding changes.
+enum class FinalChoice {
+    Ask,  // nothing is written: the director is asked first
+    Seed, // the director's Yes: seeded again
+    Keep, // the director's No: the final stands as it was
+};
+
 // Everything the save decided before its transaction.
 struct SavePlan {
     qint16 event = 0;
@@ -193,6 +200,7 @@ struct SavePlan {
     int curSubEvent = 0;
     QString roundLetter;
     ScoringOptions scoring;
+    FinalChoice finalChoice = FinalChoice::Ask;
 };
 
 // What the transaction wrote and found, applied to the screen after the commit.
@@ -208,7 +216,8 @@ struct SaveRun {
     QVector<QPair<qint64, QString>> dqRows; // working rows to show "DQ": rowid, dectime
     ScoringOptions scoring;
     PlacePointsTable points;
-    QVector<FinalLineUp> finalKept; // a swum final's line-up this prelims save changed, before it
+    bool seedAgainAsked = false; // the seeding changes a final that has results: nothing written
+    bool finalKept = false;      // the director's No left that final as it was
 };
 
 class SaveTransaction
@@ -784,9 +793,31 @@ SaveRun SaveTransaction::run()
     m_run.lastFormat = format;
     if (m_seedDivers)
         SeedFinalDivers(m_entries.rows(), m_plan.finalDivers);
-    if (m_plan.prelimRound)
-        m_run.finalKept = finalLineUpToKeep(loaded, m_entries.rows());
+    bool seededAgain = false;
+    if (m_plan.prelimRound && swumFinalChanged(loaded, m_entries.rows())) {
+        switch (m_plan.finalChoice) {
+        case FinalChoice::Ask:
+            // The caller lets the transaction go unwritten and asks.
+            m_run.seedAgainAsked = true;
+            return m_run;
+        case FinalChoice::Keep:
+            keepFinal(m_entries.rows(), loaded);
+            m_run.finalKept = true;
+            break;
+        case FinalChoice::Seed:
+            clearFinalLeavers(m_entries.rows(), loaded, m_plan.diving);
+            seededAgain = true;
+            break;
+        }
+    }
     m_entries.write(db);
+    if (seededAgain) {
+        // The final seeded again is marked and pointed as its own save marks and points it: not
+        // complete while a finalist has no result, points only for a complete round.
+        const QSet<int> event{int(m_plan.event)};
+        markCompleteResults(db, event);
+        pointStoredRounds(db, event);
+    }
     return m_run;
 }
 
@@ -1269,17 +1300,8 @@ SaveOutcome followCommit(ResultsScreenState& st, const SavePlan& plan, const Sav
         return refused(st, NOSAVER);
     }
 
-    // A final that already has results keeps its line-up unless the director wants it seeded again.
-    bool finalKept = false;
-    if (!run.finalKept.isEmpty() &&
-        MsgBox(finalseedmsg::seedAgainQuestion(plan.event), vb::YesNo + vb::Question + vb::DefaultButton2,
-               QString()) != vb::Yes) {
-        finalKept = true;
-        savedOrReported(what, [&] { restoreFinalLineUp(run.finalKept); });
-    }
-
     // The re-seed question: the same finalists as before the save, moved by the seeding.
-    if (!finalKept && run.seeded && !saved.FinalsSnapshot.isEmpty()) {
+    if (!run.finalKept && run.seeded && !saved.FinalsSnapshot.isEmpty()) {
         QVector<Finalist> now;
         resumeNext([&] { now = readFinalists(plan.event); });
         if (reseedCheck(saved.FinalsSnapshot, now) == ReseedCheck::Ask &&
@@ -1388,8 +1410,10 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
     bool unreadable = false;
     // A request's save makes a single try: the director's screen never waits for the file.
     const int attempts = st.RequestSave ? 1 : SharedWriteAttempts;
-    for (bool savedMeanwhile = true; savedMeanwhile;) {
-        savedMeanwhile = false;
+    for (bool again = true; again;) {
+        again = false;
+        bool savedMeanwhile = false;
+        bool seedAgainAsked = false;
         StoredResults storedNow;
         busy.emplace();
         try {
@@ -1410,6 +1434,12 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
                         return SaveRun();
                     }
                     SaveRun r = SaveTransaction(plan, work, resultsSaveState()).run();
+                    // A final that already has results is asked about with nothing written (rolled
+                    // back), so that no other computer reads it seeded again without a Yes.
+                    if (r.seedAgainAsked) {
+                        seedAgainAsked = true;
+                        return r;
+                    }
                     // A request's save that the director's save would refuse writes nothing.
                     if (!(r.patternMissing && st.RequestSave)) {
                         written = storedResults(plan);
@@ -1429,6 +1459,14 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
             if (!changeAnswered(st))
                 return refused(st, NOSAVER);
             reference = Reference{storedNow};
+            again = true;
+        } else if (seedAgainAsked) {
+            // The prelims and the final are then written together, or the prelims alone.
+            plan.finalChoice = MsgBox(finalseedmsg::seedAgainQuestion(plan.event),
+                                      vb::YesNo + vb::Question + vb::DefaultButton2, QString()) == vb::Yes
+                                   ? FinalChoice::Seed
+                                   : FinalChoice::Keep;
+            again = true;
         }
     }
     if (unreadable)

@@ -4,6 +4,7 @@
 #include "platform/prompts.h"
 #include "platform/savefailure.h"
 #include "results/editcommands.h"
+#include "results/finalseed.h"
 #include "results/resultsload.h"
 #include "results/save.h"
 #include "store/meetstate.h"
@@ -412,6 +413,7 @@ public:
     struct Answer {
         int answer;
         std::function<void()> meanwhile;
+        QString text = QString::fromLatin1(savemsg::Change); // the question this answers
     };
     explicit AnswersWhileOthersSave(QVector<Answer> answers) : m_answers(std::move(answers))
     {
@@ -422,8 +424,7 @@ public:
     int msgBox(const QString& prompt, int style, const QString& title) override
     {
         shown << title;
-        if (title != QLatin1String(savemsg::ChangeTitle) || prompt != QLatin1String(savemsg::Change) ||
-            m_answers.isEmpty())
+        if (m_answers.isEmpty() || prompt != m_answers.first().text)
             return (style & 7) == vb::YesNo ? vb::No : vb::OK;
         const Answer a = m_answers.takeFirst();
         if (a.meanwhile)
@@ -649,6 +650,94 @@ TEST_F(NetworkSave, ThreeComputersOnOneMeetFileLoseNothing)
     EXPECT_EQ(prelims(), QStringList({"29.50", "31.00", "32.00", "33.00", "9999.77", "9999.77"}));
     EXPECT_EQ(fieldOf(QStringLiteral("FINALLANE"), {1, 2, 3, 4}), QStringList({"4", "5", "3", "6"}));
     EXPECT_EQ(value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+}
+
+// A swum final seeded again from corrected prelims on the main computer while the results desk loads
+// the final: the question comes before anything is written, so the desk loads the final as swum. No
+// leaves it so, and the desk's correction of a final time is saved without a question, every swimmer
+// in a lane of her own; Yes writes the final seeded again, and the desk's save asks before it would
+// write over it (a No writes nothing).
+TEST_F(NetworkSave, AFinalSeededAgainWhileAnotherComputerLoadsItIsNeverWrittenOver)
+{
+    for (int answer : {vb::No, vb::Yes}) {
+        SCOPED_TRACE(answer == vb::No ? "No to seeding again" : "Yes to seeding again");
+        exec(QStringLiteral("DELETE FROM entries"));
+        exec(QStringLiteral("DELETE FROM events"));
+        exec(QStringLiteral("DELETE FROM athletes"));
+        state = ResultsScreenState{};
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        meet(Kind::PrelimsAndFinals, false);
+        Computer main(QStringLiteral("main"), folder.path());
+        Computer desk(QStringLiteral("desk"), folder.path());
+        ASSERT_TRUE(main.ok() && desk.ok());
+        const auto loadOn = [&](Computer& k, bool finals) {
+            k.on([&] {
+                state = std::move(k.state);
+                m_finals = finals;
+                this->load();
+                m_finals = false;
+                k.state = std::move(state);
+            });
+        };
+        const auto typedOn = [&](Computer& k, int eid, const QString& result) {
+            k.on([&] {
+                state = std::move(k.state);
+                typed(eid, result);
+                k.state = std::move(state);
+            });
+        };
+        const auto saveOn = [&](Computer& k) {
+            qint16 nosaver = 0;
+            k.on([&] { saveevent(k.state, nosaver); });
+            return nosaver;
+        };
+        // The prelims on the main computer seed the final (lanes 4, 5, 3, 6); the final is swum.
+        loadOn(main, false);
+        for (int eid = 1; eid <= 4; ++eid)
+            typedOn(main, eid, QStringLiteral(":%1.00").arg(29 + eid));
+        EXPECT_EQ(saveOn(main), 0);
+        ASSERT_EQ(fieldOf(QStringLiteral("FINALLANE"), {1, 2, 3, 4}), QStringList({"4", "5", "3", "6"}));
+        exec(QStringLiteral(
+            "UPDATE entries SET FINALTIME = printf('%.2f', 29.9 + EID / 10.0), FINALPLACE = EID, "
+            "scoreplace = EID"));
+        exec(QStringLiteral("UPDATE events SET CompleteRes = 'Y'"));
+        const QStringList swum = entriesDump();
+
+        // A prelim time corrected on the main computer: the fourth is now the fastest.
+        loadOn(main, false);
+        typedOn(main, 4, QStringLiteral(":29.00"));
+        QStringList seenByDesk;
+        {
+            AnswersWhileOthersSave box({{answer,
+                                         [&] {
+                                             loadOn(desk, true);
+                                             seenByDesk = entriesDump();
+                                         },
+                                         finalseedmsg::seedAgainQuestion(1)}});
+            EXPECT_EQ(saveOn(main), 0);
+            EXPECT_EQ(box.shown, QStringList({QString()})) << "the question came once";
+        }
+        EXPECT_EQ(seenByDesk, swum) << "the desk loaded the final as swum";
+        const QStringList afterMain = entriesDump();
+
+        // The desk corrects the second swimmer's final time.
+        typedOn(desk, 2, QStringLiteral(":30.21"));
+        if (answer == vb::No) {
+            EXPECT_EQ(saveOn(desk), 0);
+            verifyPrompts();
+            EXPECT_EQ(fieldOf(QStringLiteral("FINALLANE"), {1, 2, 3, 4}), QStringList({"4", "5", "3", "6"}));
+            EXPECT_EQ(fieldOf(QStringLiteral("FINALTIME"), {1, 2, 3, 4}),
+                      QStringList({"30.00", "30.21", "30.20", "30.30"}));
+            EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {1, 2, 3, 4}), QStringList({"1", "3", "2", "4"}));
+        } else {
+            EXPECT_EQ(fieldOf(QStringLiteral("FINALLANE"), {4, 1, 2, 3}), QStringList({"4", "5", "3", "6"}));
+            expectChange(vb::No);
+            EXPECT_EQ(saveOn(desk), -1);
+            verifyPrompts();
+            EXPECT_EQ(entriesDump(), afterMain) << "nothing written over the final seeded again";
+        }
+    }
 }
 
 } // namespace
