@@ -235,6 +235,8 @@ public:
     // The scoring round's points as this save's passes give them to the places as stored, written to
     // `db` (pointStoredRounds). No place, time or completeness mark changes.
     void pointStoredRound(Database& db);
+    // The final seeded again, placed as its own save places it.
+    void placeFinalAgain();
 
 private:
     void clearScoringRound();
@@ -705,6 +707,52 @@ void SaveTransaction::pointStoredRound(Database& db)
     m_entries.write(db);
 }
 
+void SaveTransaction::placeFinalAgain()
+{
+    // A sub event's final is placed on its own; a judges' place stands.
+    QMap<int, QVector<StoredSwim>> passes;
+    QMap<int, bool> missing;
+    QHash<qint64, SaveEntry*> byEid;
+    for (SaveEntry& e : m_entries.rows()) {
+        if (!e.takesPart() || e.num(F::FINALHEAT) <= 0 || (!m_plan.diving && e.num(F::FINALLANE) <= 0))
+            continue;
+        StoredSwim swim;
+        swim.id = e.eid();
+        swim.dectime = e.text(F::FINALTIME).trimmed();
+        swim.time = SecondsToTime(swim.dectime, m_plan.diving);
+        swim.heat = e.num(F::FINALHEAT);
+        swim.lane = e.num(F::FINALLANE);
+        swim.exhib = static_cast<qint16>(e.num(F::EXHIBITION));
+        swim.scrfinal = e.finalsScratched() ? qint16(-1) : qint16(0);
+        swim.sex = e.sex;
+        swim.combineEvent = e.text(F::combineevent);
+        const int pass = m_plan.multiAge ? e.num(F::MULTI) : 0;
+        missing[pass] = missing.value(pass) || !hasResult(swim.time);
+        passes[pass].push_back(swim);
+        byEid.insert(swim.id, &e);
+    }
+    StoredRound round;
+    round.event = m_plan.event;
+    round.format = m_plan.format;
+    round.prelimRound = false;
+    round.diving = m_plan.diving;
+    round.eventSex = m_plan.eventSex;
+    round.ir = m_plan.ir;
+    round.fastToSlow = m_plan.fastToSlow;
+    round.finalLanes = m_plan.finalLanes;
+    round.partner = m_run.partner;
+    for (auto it = passes.cbegin(); it != passes.cend(); ++it) {
+        round.missingTime = missing.value(it.key());
+        for (const auto& [eid, place] : storedRoundPlaces(round, it.value())) {
+            SaveEntry* e = byEid.value(eid);
+            if (!e || e->num(F::FINALJDPLACE) > 0)
+                continue;
+            e->setNum(F::FINALPLACE, place);
+            e->setNum(F::timeplacefinal, place);
+        }
+    }
+}
+
 SaveRun SaveTransaction::run()
 {
     m_db = &meetDatabase();
@@ -806,6 +854,7 @@ SaveRun SaveTransaction::run()
             break;
         case FinalChoice::Seed:
             clearFinalLeavers(m_entries.rows(), loaded, m_plan.diving);
+            placeFinalAgain();
             seededAgain = true;
             break;
         }

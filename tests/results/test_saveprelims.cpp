@@ -417,6 +417,53 @@ TEST_F(SwumFinal, TheQuestionComesBeforeTheSaveWritesAnything)
     }
 }
 
+// A multi-age event's finals, one per sub event, swum: a swimmer of sub event A disqualified in the
+// corrected prelims leaves A's final on the director's Yes; each sub event's final is placed and
+// pointed again as its own save would, and the event stays complete.
+TEST_F(SwumFinal, AMultiAgeFinalSeededAgainIsPlacedAndPointedSubEventBySubEvent)
+{
+    exec(QStringLiteral("DELETE FROM entries"));
+    exec(QStringLiteral("DELETE FROM events"));
+    exec(QStringLiteral("DELETE FROM athletes"));
+    clearWorkRows();
+    Event e;
+    e.desc = QStringLiteral("4");
+    e.multiage = QStringLiteral("YES");
+    for (const char* sub : {"A", "B"}) {
+        e.sub = QString::fromLatin1(sub);
+        e.subLow = e.sub == QLatin1String("A") ? QStringLiteral("1") : QStringLiteral("11");
+        e.subHigh = e.sub == QLatin1String("A") ? QStringLiteral("10") : QStringLiteral("12");
+        addEvent(e);
+    }
+    setPoints({QStringLiteral("10"), QStringLiteral("8"), QStringLiteral("6")});
+    // Sub event A (age 10): entries 1-3; B (age 12): entries 4 and 5.
+    for (int id = 1; id <= 5; ++id) {
+        const int age = id <= 3 ? 10 : 12;
+        addAthlete(id, QStringLiteral("F"), age);
+        addEntry(id, 1, {{QStringLiteral("PRELIMHEAT"), 1}, {QStringLiteral("PRELIMLANE"), id}});
+        addSwim(id, QStringLiteral("  :%1.00").arg(20 + id), 1, id,
+                {{QStringLiteral("AGE"), QString::number(age)}});
+    }
+    show(1);
+    ASSERT_EQ(state.SubGroupCount, 2);
+    EXPECT_EQ(save(), 0);
+    ASSERT_EQ(heatLane(5), QStringList({"1/4", "1/5", "1/3", "1/4", "1/5"}));
+    swimFinal();
+
+    meetState().ReportDatabase->execute(
+        QStringLiteral("UPDATE hstable6 SET TIME = 'DQ', DECTIME = '9999.66' WHERE ID = 2"));
+    expectSeedAgain(vb::Yes);
+    EXPECT_EQ(save(), 0);
+    verifyPrompts();
+    EXPECT_EQ(heatLane(5), QStringList({"1/4", "0/0", "1/5", "1/4", "1/5"}));
+    EXPECT_EQ(finalResultOf(2), "/0/0/0");
+    // A: the third (22.30) before the first (22.40); B: the fourth (22.40) before the fifth (22.50).
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {1, 3, 4, 5}), QStringList({"2", "1", "1", "2"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("scoreplace"), {1, 3, 4, 5}), QStringList({"2", "1", "1", "2"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPOINTS"), {1, 3, 4, 5}), QStringList({"8", "10", "10", "8"}));
+    EXPECT_EQ(completeRes(), "Y");
+}
+
 TEST_F(PrelimSave, WithoutQualifiersTheFinalHeatsStayAsTheyWere)
 {
     prelims(5, ascending(2));
@@ -592,8 +639,8 @@ TEST_F(DivingPrelims, ADiverDisqualifiedInCorrectedPrelimsLeavesTheFinalSeededAg
     expectMsg(QString(), finalseedmsg::seedAgainQuestion(1), vb::Yes);
     EXPECT_EQ(save(), 0);
     verifyPrompts();
-    EXPECT_EQ(finalHeats(4), QStringList({"1/1", "0/0", "2/3", "3/0"}))
-        << "the disqualified diver is out of the final, the fourth is in";
+    EXPECT_EQ(finalHeats(4), QStringList({"1/1", "0/0", "2/2", "3/0"}))
+        << "the disqualified diver is out of the final, the fourth is in, the final placed again";
     EXPECT_EQ(
         value(QStringLiteral("SELECT trim(ifnull(FINALTIME, '')) || '/' || scoreplace || '/' || FINALPOINTS "
                              "FROM entries WHERE EID = 2"))
