@@ -1180,6 +1180,7 @@ std::optional<Reference> referenceOf(const ResultsScreenState& st, const SavePla
     return std::nullopt;
 }
 
+// Entries that left the event are no longer known; what is known of the others stays.
 void forgetEntriesGone(ResultsScreenState& st, qint16 event)
 {
     QSet<qint64> staying;
