@@ -417,6 +417,33 @@ TEST_F(SwumFinal, TheQuestionComesBeforeTheSaveWritesAnything)
     }
 }
 
+// A scoreboard's request saves the corrected prelims while the director types: it shows and asks
+// nothing, so the final stands as swum (the question's default) and the prelims are saved; the
+// director's own save then asks, and Yes seeds the final again.
+TEST_F(SwumFinal, ARequestsSaveKeepsTheSwumFinalAndTheDirectorsSaveAsks)
+{
+    prelims(4, ascending(3));
+    EXPECT_EQ(save(), 0);
+    swimFinal();
+    const QStringList swum = finalDump();
+    meetState().ReportDatabase->execute(
+        QStringLiteral("UPDATE hstable6 SET TIME = '  :20.50', DECTIME = '20.50' WHERE ID = 3"));
+    state.GridChanged = true;
+    {
+        const UnseenPrompts unseen;
+        state.RequestSave = true;
+        EXPECT_EQ(save(), 0);
+        state.RequestSave = false;
+        EXPECT_TRUE(unseen.asked());
+    }
+    EXPECT_EQ(finalDump(), swum);
+    EXPECT_EQ(fieldOf(QStringLiteral("PRELIMTIME"), {3}), QStringList({"20.50"}));
+    expectSeedAgain(vb::Yes);
+    EXPECT_EQ(save(), 0);
+    verifyPrompts();
+    EXPECT_EQ(heatLane(3), QStringList({"1/5", "1/3", "1/4"}));
+}
+
 // A multi-age event's finals, one per sub event, swum: a swimmer of sub event A disqualified in the
 // corrected prelims leaves A's final on the director's Yes; each sub event's final is placed and
 // pointed again as its own save would, and the event stays complete.
