@@ -4,6 +4,7 @@
 #include "platform/prompts.h"
 #include "platform/savefailure.h"
 #include "platform/val.h"
+#include "results/knownround.h"
 #include "store/busyretry.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
@@ -95,6 +96,15 @@ GridLanding RemoveAthlete(ResultsScreenState& s, const ResultsRowCells& row, con
                 }
                 t.commit();
             });
+            // This computer's own write: what it knows of the round follows it, so that the save
+            // after it never takes the removal for another computer's.
+            if (finals)
+                knowWritten(s, s.EventNumber, eid,
+                            {{QStringLiteral("FINALLANE"), 0},
+                             {QStringLiteral("FINALHEAT"), 0},
+                             {QStringLiteral("FINALTIME"), QString()}});
+            else
+                knowDeleted(s, s.EventNumber, eid);
             retryWhenBusy([&] {
                 Transaction t(report);
                 const QVariant first = report.scalar(

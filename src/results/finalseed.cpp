@@ -1,9 +1,7 @@
 #include "results/finalseed.h"
 
 #include "platform/db/database.h"
-#include "platform/db/transaction.h"
 #include "platform/val.h"
-#include "store/busyretry.h"
 #include "store/meetstate.h"
 
 #include <QSet>
@@ -197,42 +195,78 @@ QVector<Finalist> restoredLineUp(const QVector<Finalist>& snapshot, const QVecto
     return out;
 }
 
-QVector<FinalLineUp> finalLineUpToKeep(const QVector<SaveEntry>& before, const QVector<SaveEntry>& after)
+namespace
 {
-    using F = EntryField;
-    QVector<FinalLineUp> moved;
+// A row of the event that this save did not write as a final result of its own (a new final result
+// id marks one).
+bool sameFinalRow(const SaveEntry& was, const SaveEntry& now)
+{
+    return was.rowid == now.rowid && was.value(F::FinalResultDBID) == now.value(F::FinalResultDBID);
+}
+
+bool lineUpMoved(const SaveEntry& was, const SaveEntry& now)
+{
+    return was.num(F::FINALHEAT) != now.num(F::FINALHEAT) || was.num(F::FINALLANE) != now.num(F::FINALLANE) ||
+           was.num(F::FINALPLACE) != now.num(F::FINALPLACE);
+}
+
+bool inFinal(const SaveEntry& e, bool diving)
+{
+    return e.num(F::FINALHEAT) > 0 && (diving || e.num(F::FINALLANE) > 0);
+}
+
+// What a final holds of an entry beyond its line-up.
+constexpr F kFinalResult[] = {F::FINALTIME,    F::FINALPLACE,     F::scoreplace,
+                              F::FINALJDPLACE, F::timeplacefinal, F::FINALPOINTS};
+} // namespace
+
+bool swumFinalChanged(const QVector<SaveEntry>& before, const QVector<SaveEntry>& after)
+{
     bool finalSwum = false;
+    bool moved = false;
     const qsizetype count = std::min(before.size(), after.size());
     for (qsizetype i = 0; i < count; ++i) {
         const SaveEntry& was = before.at(i);
         const SaveEntry& now = after.at(i);
-        // A new final result id marks a row this save placed as a final result of its own.
-        if (was.rowid != now.rowid || was.value(F::FinalResultDBID) != now.value(F::FinalResultDBID))
+        if (!sameFinalRow(was, now))
             continue;
-        if (was.val(F::FINALTIME) > 0)
-            finalSwum = true;
-        if (was.num(F::FINALHEAT) != now.num(F::FINALHEAT) ||
-            was.num(F::FINALLANE) != now.num(F::FINALLANE) ||
-            was.num(F::FINALPLACE) != now.num(F::FINALPLACE))
-            moved.push_back({was.rowid, was.value(F::FINALHEAT), was.value(F::FINALLANE),
-                             was.value(F::FINALPLACE), was.value(F::FINALTIME)});
+        finalSwum = finalSwum || was.val(F::FINALTIME) > 0;
+        moved = moved || lineUpMoved(was, now);
     }
-    return finalSwum ? moved : QVector<FinalLineUp>();
+    return finalSwum && moved;
 }
 
-void restoreFinalLineUp(const QVector<FinalLineUp>& lineUp)
+void keepFinal(QVector<SaveEntry>& after, const QVector<SaveEntry>& before)
 {
-    if (lineUp.isEmpty())
-        return;
-    retryWhenBusy([&] {
-        Database& db = meetDatabase();
-        Transaction t(db);
-        Statement up = db.prepare(QStringLiteral("UPDATE entries SET FINALHEAT = ?, FINALLANE = ?, "
-                                                 "FINALPLACE = ?, FINALTIME = ? WHERE rowid = ?"));
-        for (const FinalLineUp& f : lineUp)
-            up.execute({f.heat, f.lane, f.place, f.time, QVariant(f.rowid)});
-        t.commit();
-    });
+    const qsizetype count = std::min(before.size(), after.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const SaveEntry& was = before.at(i);
+        SaveEntry& now = after[i];
+        if (!sameFinalRow(was, now))
+            continue;
+        for (F f : {F::FINALHEAT, F::FINALLANE})
+            now.set(f, was.value(f));
+        for (F f : kFinalResult)
+            now.set(f, was.value(f));
+    }
+}
+
+void clearFinalLeavers(QVector<SaveEntry>& after, const QVector<SaveEntry>& before, bool diving)
+{
+    const qsizetype count = std::min(before.size(), after.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const SaveEntry& was = before.at(i);
+        SaveEntry& now = after[i];
+        if (!sameFinalRow(was, now) || inFinal(now, diving) ||
+            !(inFinal(was, diving) || lineUpMoved(was, now)))
+            continue;
+        now.setText(F::FINALTIME, QStringLiteral(" "));
+        now.setNum(F::FINALPLACE, 0);
+        now.setNum(F::scoreplace, 0);
+        now.setNum(F::FINALJDPLACE, 0);
+        now.setNum(F::timeplacefinal, 0);
+        now.setText(F::FINALPOINTS, QStringLiteral("0"));
+    }
 }
 
 namespace finalseedmsg

@@ -74,21 +74,21 @@ ReseedCheck reseedCheck(const QVector<Finalist>& snapshot, const QVector<Finalis
 // The line-up that No restores: each finalist's first snapshot element by athlete.
 QVector<Finalist> restoredLineUp(const QVector<Finalist>& snapshot, const QVector<Finalist>& now);
 
-// A final that already has results is seeded again only on the director's word. The line-up of
-// one entry as it stood before a prelims save: its final heat, lane, place and time (stored values,
-// Null kept).
-struct FinalLineUp {
-    qint64 rowid = 0;
-    QVariant heat, lane, place, time;
-};
-// The entries whose final heat, lane or place a prelims save changed (the seeding, the clearing of an
-// incomplete round), as they stood before it, when the event's final already held a final time or
-// code; empty otherwise, and then nothing needs asking. `before` and `after` are the same rows of the
-// event before and after the save's phases. Rows the save wrote as final results themselves (a
-// timed-final pass) are no part of that final.
-QVector<FinalLineUp> finalLineUpToKeep(const QVector<SaveEntry>& before, const QVector<SaveEntry>& after);
-// Writes the line-up back in one transaction, retried while the meet file is busy. Throws DbError.
-void restoreFinalLineUp(const QVector<FinalLineUp>& lineUp);
+// A final that already has results is seeded again only on the director's word, asked before the
+// save writes anything. `before` and `after` are the same rows of the event before and after a
+// prelims save's phases; rows the save wrote as final results themselves (a timed-final pass) are no
+// part of that final.
+
+// Whether the save changed an entry's final heat, lane or place (the seeding, the clearing of an
+// incomplete round) while the event's final held a final time or code.
+bool swumFinalChanged(const QVector<SaveEntry>& before, const QVector<SaveEntry>& after);
+// The director's No: every entry's final - heat, lane, place, time, score place, points, judges'
+// place and time place - as it was before the save.
+void keepFinal(QVector<SaveEntry>& after, const QVector<SaveEntry>& before);
+// The director's Yes: an entry the new line-up leaves out of the final (no final heat, or for a swim
+// no final lane) that was in it, or that the save moved, keeps no final time, place, score place,
+// judges' place, time place or points, as a swimmer who never reached the final.
+void clearFinalLeavers(QVector<SaveEntry>& after, const QVector<SaveEntry>& before, bool diving);
 
 namespace finalseedmsg
 {

@@ -7,6 +7,7 @@
 #include "platform/savefailure.h"
 #include "platform/val.h"
 #include "results/editcommands.h"
+#include "results/knownround.h"
 #include "store/busyretry.h"
 #include "store/combinedevents.h"
 #include "store/currentevent.h"
@@ -279,6 +280,11 @@ InsertPlaced dropIndividual(ResultsScreenState& s, const ResultsRowCells& target
             t.commit();
             out.entryId = eid;
         });
+        // This computer's own write of the round is known from here on.
+        QVariantMap written{{heatField, heat}, {laneField, lane}};
+        if (scratched)
+            written.insert(QStringLiteral("scr"), 0);
+        knowWritten(s, s.EventNumber, out.entryId, written);
         fillEmptyWorkingRow(s, heat, lane,
                             {name, age, sex, team, diving ? QStringLiteral("NS") : QStringLiteral("NT"),
                              athleteId, out.entryId});

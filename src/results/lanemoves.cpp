@@ -7,6 +7,7 @@
 #include "platform/resumenext.h"
 #include "platform/savefailure.h"
 #include "platform/val.h"
+#include "results/knownround.h"
 #include "store/busyretry.h"
 #include "store/currentevent.h"
 #include "store/meetstate.h"
@@ -169,6 +170,14 @@ bool exchangeSwimmers(ResultsScreenState& s, int fromRow, int toRow)
             });
         }))
         return false;
+    // This computer's own write of the round's heats and lanes is known from here on.
+    const bool finalFields = laneFieldsAreFinal(s);
+    const QString heatField = finalFields ? QStringLiteral("FINALHEAT") : QStringLiteral("PRELIMHEAT");
+    const QString laneField = finalFields ? QStringLiteral("FINALLANE") : QStringLiteral("PRELIMLANE");
+    if (draggedEid > 0)
+        knowWritten(s, s.EventNumber, draggedEid, {{heatField, toHeat}, {laneField, toLane}});
+    if (targetEid > 0 && targetEid != draggedEid)
+        knowWritten(s, s.EventNumber, targetEid, {{heatField, fromHeat}, {laneField, fromLane}});
     if (fromRow == toRow)
         return true;
     std::vector<std::pair<int, QVariant>> toCells;
@@ -372,6 +381,11 @@ bool placeNewAthlete(ResultsScreenState& s, int row, const NewAthleteInLane& a)
                                                          : QStringLiteral("FINALHEAT = 0, FINALLANE = 0")),
                     {heat, lane, a.entryId});
             });
+            knowWritten(s, s.EventNumber, a.entryId,
+                        {{final ? QStringLiteral("FINALHEAT") : QStringLiteral("PRELIMHEAT"), heat},
+                         {final ? QStringLiteral("FINALLANE") : QStringLiteral("PRELIMLANE"), lane},
+                         {final ? QStringLiteral("PRELIMHEAT") : QStringLiteral("FINALHEAT"), 0},
+                         {final ? QStringLiteral("PRELIMLANE") : QStringLiteral("FINALLANE"), 0}});
         }
     });
     s.GridRecords->refresh();

@@ -565,11 +565,25 @@ void ResultsController::OptPF_MouseDown(int index)
         return;
     }
     s.FinishOrder = false;
-    if (saveevent() == SaveOutcome::Failed) {
+    const SaveOutcome saved = saveevent();
+    if (saved == SaveOutcome::Failed) {
         v.showState();
         return;
     }
     s.SaveRefused = 0;
+    // Finals opens only on prelims with a result for every swimmer, as on every other road to it;
+    // else the screen stays on the prelims, shown as saved.
+    if (index == 2) {
+        CheckPrelims(s, s.EventNumber);
+        if (s.FinalsBlocked) {
+            s.FinalsBlocked = false;
+            index = 1;
+            if (!rowsMayGo(saved)) {
+                v.showState();
+                return;
+            }
+        }
+    }
     s.RoundOption = index;
     v.CloseInsert();
     if (!eventHasFinals())

@@ -497,10 +497,25 @@ void loadRecordsAndCuts(ResultsScreenState& s, bool diving)
 struct RoundRows {
     std::vector<QVariantList> rows;
     QString combined;
-    // The round's result column of every entry of the event, read by the same statement: what this
-    // computer knows of the round once its rows are shown.
-    QMap<qint64, QString> known;
+    // The round's fields of every entry of the event that the save writes back, read by the same
+    // statement: what this computer knows of the round once its rows are shown.
+    KnownRows known;
 };
+
+// What the save writes back of one row of the entries query.
+KnownRow knownRowOf(const QVariantList& r, bool prelims)
+{
+    KnownRow k;
+    k.set(KnownField::Heat, r.at(QHeat));
+    k.set(KnownField::Lane, r.at(QLane));
+    k.set(KnownField::Place, r.at(QPlace));
+    k.set(KnownField::Time, r.at(QRoundTime));
+    k.set(KnownField::Code, r.at(prelims ? QDqPrelims : QDq));
+    k.set(KnownField::FinalScratch, r.at(QFinalscr));
+    k.set(KnownField::Scratch, r.at(QScr));
+    k.set(KnownField::Exhibition, r.at(QExhibition));
+    return k;
+}
 
 RoundRows readRoundRows(const ResultsScreenState& s, const LoadFacts& f)
 {
@@ -517,7 +532,7 @@ RoundRows readRoundRows(const ResultsScreenState& s, const LoadFacts& f)
         // The partner of a combined event: the first entry, in stored order, naming another event.
         const QString partner = text(r.at(QCombine));
         const qint64 eid = r.at(QEid).toLongLong();
-        out.known.insert(eid, text(r.at(QRoundTime)).trimmed());
+        out.known.insert(eid, knownRowOf(r, f.round == Round::Prelims));
         if (Val(partner) > 0 && Val(partner) != s.EventNumber && (combinedEid < 0 || eid < combinedEid)) {
             out.combined = partner;
             combinedEid = eid;
@@ -752,7 +767,7 @@ KnownRound knownOf(const ResultsScreenState& s, const LoadFacts& f, const RoundR
 {
     KnownRound known;
     known.event = s.EventNumber;
-    known.column = f.round == Round::Prelims ? QStringLiteral("PRELIMTIME") : QStringLiteral("FINALTIME");
+    known.prelims = f.round == Round::Prelims;
     known.values = read.known;
     known.loaded = true;
     return known;

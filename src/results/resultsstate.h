@@ -4,6 +4,8 @@
 // the open screen. The window owns one ResultsScreenState; every piece of results logic (loading,
 // editing, saving, timer imports, scoreboard answers) takes it by reference. No widget here.
 
+#include "results/knownround.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -127,17 +129,6 @@ struct AwardLabelRunValues {
     qint32 SavedLabelCounter = 0;  // the highest ORDER of the queue; the next label numbers on
 };
 
-// What this computer knows of the stored results of the round on the screen: each entry's stored
-// value of the round's result column (FINALTIME for the scoring round, else PRELIMTIME), as the load
-// read it and as this computer's own saves wrote it. A save asks "Change Previous Results?" only
-// when what is stored differs from it: another computer's save, merge or import changed the round.
-struct KnownRound {
-    qint16 event = 0; // 0: nothing known
-    QString column;
-    QMap<qint64, QString> values; // entry id -> the value, trimmed
-    bool loaded = false;          // the working rows came from the screen's load of the round
-};
-
 struct ResultsScreenState {
     // Event and round on the screen.
     qint16 EventNumber = 0;
@@ -167,7 +158,7 @@ struct ResultsScreenState {
     bool TimingActive = false;   // a timer frame is active
     bool FinalsBlocked = false;  // prelims incomplete
     bool GridChanged = false;    // a working row changed since the load or the last save
-    KnownRound Known;            // the stored results of the round as this computer knows them
+    KnownRound Known;            // the stored rows of the round as this computer knows them
     bool WorkRowsReread = false; // a save read the round again into the working table
     bool RequestSave = false;    // the save runs for a request from outside: it shows no window
     bool RequestLeftOut = false; // such a save left out a window the director's save shows

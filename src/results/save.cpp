@@ -168,6 +168,13 @@ QVector<RowCompare> finalsRoundKeys(bool fastToSlow)
     return {byHeat(!fastToSlow), kNoTime, kExhib, kScrFinal, byTime(false)};
 }
 
+// What a prelims save does with a final that already has results and that its seeding changes.
+enum class FinalChoice {
+    Ask,  // nothing is written: the director is asked first
+    Seed, // the director's Yes: seeded again
+    Keep, // the director's No: the final stands as it was
+};
+
 // Everything the save decided before its transaction.
 struct SavePlan {
     qint16 event = 0;
@@ -193,6 +200,7 @@ struct SavePlan {
     int curSubEvent = 0;
     QString roundLetter;
     ScoringOptions scoring;
+    FinalChoice finalChoice = FinalChoice::Ask;
 };
 
 // What the transaction wrote and found, applied to the screen after the commit.
@@ -208,7 +216,8 @@ struct SaveRun {
     QVector<QPair<qint64, QString>> dqRows; // working rows to show "DQ": rowid, dectime
     ScoringOptions scoring;
     PlacePointsTable points;
-    QVector<FinalLineUp> finalKept; // a swum final's line-up this prelims save changed, before it
+    bool seedAgainAsked = false; // the seeding changes a final that has results: nothing written
+    bool finalKept = false;      // the director's No left that final as it was
 };
 
 class SaveTransaction
@@ -226,6 +235,8 @@ public:
     // The scoring round's points as this save's passes give them to the places as stored, written to
     // `db` (pointStoredRounds). No place, time or completeness mark changes.
     void pointStoredRound(Database& db);
+    // The final seeded again, placed as its own save places it.
+    void placeFinalAgain();
 
 private:
     void clearScoringRound();
@@ -696,6 +707,52 @@ void SaveTransaction::pointStoredRound(Database& db)
     m_entries.write(db);
 }
 
+void SaveTransaction::placeFinalAgain()
+{
+    // A sub event's final is placed on its own; a judges' place stands.
+    QMap<int, QVector<StoredSwim>> passes;
+    QMap<int, bool> missing;
+    QHash<qint64, SaveEntry*> byEid;
+    for (SaveEntry& e : m_entries.rows()) {
+        if (!e.takesPart() || e.num(F::FINALHEAT) <= 0 || (!m_plan.diving && e.num(F::FINALLANE) <= 0))
+            continue;
+        StoredSwim swim;
+        swim.id = e.eid();
+        swim.dectime = e.text(F::FINALTIME).trimmed();
+        swim.time = SecondsToTime(swim.dectime, m_plan.diving);
+        swim.heat = e.num(F::FINALHEAT);
+        swim.lane = e.num(F::FINALLANE);
+        swim.exhib = static_cast<qint16>(e.num(F::EXHIBITION));
+        swim.scrfinal = e.finalsScratched() ? qint16(-1) : qint16(0);
+        swim.sex = e.sex;
+        swim.combineEvent = e.text(F::combineevent);
+        const int pass = m_plan.multiAge ? e.num(F::MULTI) : 0;
+        missing[pass] = missing.value(pass) || !hasResult(swim.time);
+        passes[pass].push_back(swim);
+        byEid.insert(swim.id, &e);
+    }
+    StoredRound round;
+    round.event = m_plan.event;
+    round.format = m_plan.format;
+    round.prelimRound = false;
+    round.diving = m_plan.diving;
+    round.eventSex = m_plan.eventSex;
+    round.ir = m_plan.ir;
+    round.fastToSlow = m_plan.fastToSlow;
+    round.finalLanes = m_plan.finalLanes;
+    round.partner = m_run.partner;
+    for (auto it = passes.cbegin(); it != passes.cend(); ++it) {
+        round.missingTime = missing.value(it.key());
+        for (const auto& [eid, place] : storedRoundPlaces(round, it.value())) {
+            SaveEntry* e = byEid.value(eid);
+            if (!e || e->num(F::FINALJDPLACE) > 0)
+                continue;
+            e->setNum(F::FINALPLACE, place);
+            e->setNum(F::timeplacefinal, place);
+        }
+    }
+}
+
 SaveRun SaveTransaction::run()
 {
     m_db = &meetDatabase();
@@ -784,9 +841,32 @@ SaveRun SaveTransaction::run()
     m_run.lastFormat = format;
     if (m_seedDivers)
         SeedFinalDivers(m_entries.rows(), m_plan.finalDivers);
-    if (m_plan.prelimRound)
-        m_run.finalKept = finalLineUpToKeep(loaded, m_entries.rows());
+    bool seededAgain = false;
+    if (m_plan.prelimRound && swumFinalChanged(loaded, m_entries.rows())) {
+        switch (m_plan.finalChoice) {
+        case FinalChoice::Ask:
+            // The caller lets the transaction go unwritten and asks.
+            m_run.seedAgainAsked = true;
+            return m_run;
+        case FinalChoice::Keep:
+            keepFinal(m_entries.rows(), loaded);
+            m_run.finalKept = true;
+            break;
+        case FinalChoice::Seed:
+            clearFinalLeavers(m_entries.rows(), loaded, m_plan.diving);
+            placeFinalAgain();
+            seededAgain = true;
+            break;
+        }
+    }
     m_entries.write(db);
+    if (seededAgain) {
+        // The final seeded again is marked and pointed as its own save marks and points it: not
+        // complete while a finalist has no result, points only for a complete round.
+        const QSet<int> event{int(m_plan.event)};
+        markCompleteResults(db, event);
+        pointStoredRounds(db, event);
+    }
     return m_run;
 }
 
@@ -1030,61 +1110,86 @@ void loadScoringOptions(ResultsSaveState& saved, SavePlan& plan, const QVector<W
 // How the steps before the write ended.
 enum class Prepared { Go, Refused, Failed };
 
-// The round's result column of each entry of the event, by entry id, trimmed.
-using StoredResults = QMap<qint64, QString>;
+// The round's fields of each entry of the event that the save writes back, by entry id.
+using StoredResults = KnownRows;
 
-QString resultColumn(const SavePlan& plan)
+// The prelims round of an event with finals (its fields are the prelim ones).
+bool prelimsFields(const SavePlan& plan)
 {
-    return plan.scoringRound ? QStringLiteral("FINALTIME") : QStringLiteral("PRELIMTIME");
+    return !plan.scoringRound;
 }
 
-// The round's results as they are stored now, over the entries the load reads.
+// The round's fields as they are stored now, over the entries the load reads.
 StoredResults storedResults(const SavePlan& plan)
 {
+    const bool prelims = prelimsFields(plan);
+    QString columns;
+    for (int f = 0; f < KnownFieldCount; ++f)
+        columns += QStringLiteral(", entries.\"%1\"").arg(knownColumn(static_cast<KnownField>(f), prelims));
     StoredResults out;
     Statement st = meetDatabase().prepare(
         QStringLiteral(
-            "SELECT entries.EID, entries.%1 FROM (teams INNER JOIN athletes ON teams.teamid = "
+            "SELECT entries.EID%1 FROM (teams INNER JOIN athletes ON teams.teamid = "
             "athletes.club) INNER JOIN entries ON entries.athleteid = athletes.id WHERE entries.event = ?")
-            .arg(resultColumn(plan)));
+            .arg(columns));
     st.bindAll({QVariant(int(plan.event))});
-    while (st.step())
-        out.insert(st.value(0).toLongLong(), textOf(st.value(1)).trimmed());
+    while (st.step()) {
+        KnownRow row;
+        for (int f = 0; f < KnownFieldCount; ++f)
+            row.set(static_cast<KnownField>(f), st.value(f + 1));
+        out.insert(st.value(0).toLongLong(), row);
+    }
     return out;
 }
 
-// Whether a result stored now differs from the one `known` holds (a missing one reads blank): another
-// computer's save, merge or import changed the round since.
-bool changedSince(const StoredResults& stored, const StoredResults& known)
+// What the stored round is compared with before a round changed here is written.
+struct Reference {
+    StoredResults rows;
+    // Nothing is known of the round: every stored result is another computer's.
+    bool resultsOnly = false;
+};
+
+// Whether the stored round differs from the reference: another computer's save, merge or import
+// changed it since.
+bool changedSince(const StoredResults& stored, const Reference& reference)
 {
-    const auto differs = [](const StoredResults& a, const StoredResults& b) {
-        for (auto it = a.cbegin(); it != a.cend(); ++it) {
-            if (it.value() != b.value(it.key()))
-                return true;
-        }
-        return false;
-    };
-    return differs(stored, known) || differs(known, stored);
+    if (!reference.resultsOnly)
+        return knownRowsDiffer(stored, reference.rows);
+    for (const KnownRow& row : stored) {
+        if (!row.at(KnownField::Time).isEmpty())
+            return true;
+    }
+    return false;
 }
 
-// Whether the screen knows the stored results of the round it saves: its working rows came from
-// its load of the round.
+// Whether the screen knows the stored rows of the round it saves: its working rows came from its
+// load of the round.
 bool knowsRound(const ResultsScreenState& st, const SavePlan& plan)
 {
-    return st.Known.loaded && st.Known.event == plan.event &&
-           st.Known.column.compare(resultColumn(plan), Qt::CaseInsensitive) == 0;
+    return st.Known.loaded && st.Known.event == plan.event && st.Known.prelims == prelimsFields(plan);
 }
 
-// What the stored round is compared with before a round changed here is written: what this computer
-// knows of it. Of working rows the screen did not load nothing is known: to a network user every
-// stored result is another computer's; a single computer asks nothing.
-std::optional<StoredResults> referenceOf(const ResultsScreenState& st, const SavePlan& plan)
+// What this computer knows of the round. Of working rows the screen did not load nothing is known:
+// to a network user every stored result is another computer's; a single computer asks nothing.
+std::optional<Reference> referenceOf(const ResultsScreenState& st, const SavePlan& plan)
 {
     if (knowsRound(st, plan))
-        return st.Known.values;
+        return Reference{st.Known.values};
     if (meetState().NetworkUserLevel > 1)
-        return StoredResults();
+        return Reference{{}, true};
     return std::nullopt;
+}
+
+// Entries that left the event are no longer known; what is known of the others stays.
+void forgetEntriesGone(ResultsScreenState& st, qint16 event)
+{
+    QSet<qint64> staying;
+    Statement rows = meetDatabase().prepare(QStringLiteral("SELECT EID FROM entries WHERE EVENT = ?"));
+    rows.bindAll({QVariant(int(event))});
+    while (rows.step())
+        staying.insert(rows.value(0).toLongLong());
+    for (auto it = st.Known.values.begin(); it != st.Known.values.end();)
+        it = staying.contains(it.key()) ? std::next(it) : st.Known.values.erase(it);
 }
 
 // "Change Previous Results?": true when the director answers Yes.
@@ -1101,7 +1206,7 @@ bool changeAnswered(ResultsScreenState& st)
 // divers in finals, the warning, the masters ages, the network question and the lanes.
 Prepared prepareSave(ResultsScreenState& st, SavePlan& plan, QVector<WorkRow>& work, const QString& table,
                      const QVector<NamedResult>& named, const QString& what,
-                     std::optional<StoredResults>& reference)
+                     std::optional<Reference>& reference)
 {
     ResultsSaveState& saved = resultsSaveState();
     const MeetState& meet = meetState();
@@ -1155,7 +1260,7 @@ Prepared prepareSave(ResultsScreenState& st, SavePlan& plan, QVector<WorkRow>& w
             if (changedSince(stored, *reference)) {
                 if (!changeAnswered(st))
                     return Prepared::Refused;
-                *reference = stored;
+                *reference = Reference{stored};
             }
         }
 
@@ -1245,17 +1350,8 @@ SaveOutcome followCommit(ResultsScreenState& st, const SavePlan& plan, const Sav
         return refused(st, NOSAVER);
     }
 
-    // A final that already has results keeps its line-up unless the director wants it seeded again.
-    bool finalKept = false;
-    if (!run.finalKept.isEmpty() &&
-        MsgBox(finalseedmsg::seedAgainQuestion(plan.event), vb::YesNo + vb::Question + vb::DefaultButton2,
-               QString()) != vb::Yes) {
-        finalKept = true;
-        savedOrReported(what, [&] { restoreFinalLineUp(run.finalKept); });
-    }
-
     // The re-seed question: the same finalists as before the save, moved by the seeding.
-    if (!finalKept && run.seeded && !saved.FinalsSnapshot.isEmpty()) {
+    if (!run.finalKept && run.seeded && !saved.FinalsSnapshot.isEmpty()) {
         QVector<Finalist> now;
         resumeNext([&] { now = readFinalists(plan.event); });
         if (reseedCheck(saved.FinalsSnapshot, now) == ReseedCheck::Ask &&
@@ -1285,9 +1381,10 @@ SaveOutcome followCommit(ResultsScreenState& st, const SavePlan& plan, const Sav
         QString sss;
         qint16 ev = plan.event;
         savedOrReported(what, [&] { SeparateCobinedEv(ev, run.partner, saved.MissingTime, sss); });
-        // The partner's entries went home: what this computer knows of the round follows.
+        // The partner's entries went home and leave what this computer knows of the round; of the
+        // entries that stay it knows what it wrote (only which entries stay is read).
         if (knowsRound(st, plan))
-            resumeNext([&] { st.Known.values = storedResults(plan); });
+            resumeNext([&] { forgetEntriesGone(st, plan.event); });
     }
     st.SavedEvent = st.EventNumber;
     st.LastSave = SaveOutcome::Saved;
@@ -1345,7 +1442,7 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
     // A round nobody changed here is written as it is stored when the save holds the file, asking
     // nothing; a round changed here is compared with what this computer knows of it.
     const bool reread = !st.GridChanged && knowsRound(st, plan);
-    std::optional<StoredResults> reference = reread ? std::nullopt : referenceOf(st, plan);
+    std::optional<Reference> reference = reread ? std::nullopt : referenceOf(st, plan);
     switch (prepareSave(st, plan, work, table, named, what, reference)) {
     case Prepared::Refused:
         return refused(st, NOSAVER);
@@ -1363,8 +1460,10 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
     bool unreadable = false;
     // A request's save makes a single try: the director's screen never waits for the file.
     const int attempts = st.RequestSave ? 1 : SharedWriteAttempts;
-    for (bool savedMeanwhile = true; savedMeanwhile;) {
-        savedMeanwhile = false;
+    for (bool again = true; again;) {
+        again = false;
+        bool savedMeanwhile = false;
+        bool seedAgainAsked = false;
         StoredResults storedNow;
         busy.emplace();
         try {
@@ -1385,6 +1484,12 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
                         return SaveRun();
                     }
                     SaveRun r = SaveTransaction(plan, work, resultsSaveState()).run();
+                    // A final that already has results is asked about with nothing written (rolled
+                    // back), so that no other computer reads it seeded again without a Yes.
+                    if (r.seedAgainAsked) {
+                        seedAgainAsked = true;
+                        return r;
+                    }
                     // A request's save that the director's save would refuse writes nothing.
                     if (!(r.patternMissing && st.RequestSave)) {
                         written = storedResults(plan);
@@ -1403,7 +1508,15 @@ SaveOutcome saveevent(ResultsScreenState& st, qint16& NOSAVER)
         if (savedMeanwhile) {
             if (!changeAnswered(st))
                 return refused(st, NOSAVER);
-            reference = storedNow;
+            reference = Reference{storedNow};
+            again = true;
+        } else if (seedAgainAsked) {
+            // The prelims and the final are then written together, or the prelims alone.
+            plan.finalChoice = MsgBox(finalseedmsg::seedAgainQuestion(plan.event),
+                                      vb::YesNo + vb::Question + vb::DefaultButton2, QString()) == vb::Yes
+                                   ? FinalChoice::Seed
+                                   : FinalChoice::Keep;
+            again = true;
         }
     }
     if (unreadable)

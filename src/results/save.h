@@ -15,8 +15,9 @@ class Database;
 // (refusals, the divers' count, the incomplete warning, the network question), then every write of
 // the save - the cleared scoring round, the rows with places, the A/B/C groups, the finals seeding,
 // the points, completeres - in one write transaction that is retried as a whole while another
-// computer holds the meet file; then, after the commit, the tie alerts, the re-seed question, award
-// labels and the separation of a combined event. Logic only: questions go through the prompts
+// computer holds the meet file (a final that already has results and that the seeding would change is
+// asked about first, with nothing written); then, after the commit, the tie alerts, the re-seed
+// question, award labels and the separation of a combined event. Logic only: questions go through the prompts
 // service, progress through the screen's dobar hook.
 
 // What the save keeps on the screen beside ResultsScreenState, from one save to the next.

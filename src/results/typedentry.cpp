@@ -6,6 +6,7 @@
 #include "platform/prompts.h"
 #include "platform/textrules.h"
 #include "platform/val.h"
+#include "results/knownround.h"
 #include "results/resultsload.h"
 #include "results/resultsstate.h"
 #include "store/busyretry.h"
@@ -301,6 +302,11 @@ bool placeByCode(ResultsScreenState& s, TypedEntryRow& row)
                 eid = db.lastInsertRowId();
             });
         });
+        // This computer's own new entry of the round is known from here on.
+        knowWritten(s, s.EventNumber, eid,
+                    {{QStringLiteral("FINALHEAT"), heat},
+                     {QStringLiteral("FINALLANE"), lane},
+                     {QStringLiteral("EXHIBITION"), ValInt(row.cell(ExhibCol))}});
         row.setCell(EntryIdCol, QString::number(eid));
     } catch (const DbError& e) {
         MsgBox(QStringLiteral("The athlete could not be placed: ") + reasonOf(e), vb::Exclamation);

@@ -512,3 +512,56 @@ TEST_F(InsertingTest, TheInsertPanelCoversTheButtonsItStandsOver)
         click(QStringLiteral("CMDEXIT"));
     });
 }
+
+// On a network, the screen's own writes of the round outside the save (a swimmer moved to another
+// lane, a name placed from the insert panel, a code typed into an empty lane, a swimmer removed) are
+// this computer's: the save after them asks nothing and keeps them with the times typed.
+TEST_F(InsertingTest, OnANetworkTheScreensOwnMovesAndInsertsAskNothing)
+{
+    addEvent({.number = 1});
+    const int ann = seeded(addAthlete("Ann", "One", "12"), 1, 1, 4, false, {{"finaltime", "40.00"}});
+    const int bea = seeded(addAthlete("Bea", "Two", "12"), 1, 1, 5, false, {{"finaltime", "41.00"}});
+    const int cy = seeded(addAthlete("Cy", "Three", "12"), 1, 1, 6, false, {{"finaltime", "42.00"}});
+    const int kim = addAthlete("Kim", "Kay", "12");
+    const int lou = addAthlete("Lou", "Lee", "12");
+    exec("UPDATE athletes SET IR = 'I'");
+    runScreen([&](ENTERINGRESULTS*) {
+        meetState().NetworkUserLevel = 2;
+        drag(1, 4, NameCol, 1, 7);
+        ASSERT_EQ(at(1, 7, NameCol), "ANN ONE");
+        click(QStringLiteral("cmdInsert"));
+        place(QStringLiteral("KAY"), 1, 3);
+        click(QStringLiteral("CmdCloseInsert"));
+        ASSERT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(1, 2), TimeCol,
+                             QStringLiteral("+") + QString::number(lou)));
+        ASSERT_EQ(at(1, 2, NameCol), "LOU LEE");
+        clickCell(QStringLiteral("TDBGrid1"), rowOf(1, 6), TimeCol);
+        expectMsg(QStringLiteral("REMOVE?"),
+                  QStringLiteral("Permanently REMOVE \r\r%1 of %2\r\r from event # 1 ?")
+                      .arg(results()->text(rowOf(1, 6), NameCol), results()->text(rowOf(1, 6), TeamCol)),
+                  vb::Yes);
+        click(QStringLiteral("cmdREMOVE"));
+        verifyPrompts();
+        ASSERT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(1, 3), TimeCol, QStringLiteral("3900")));
+        ASSERT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(1, 2), TimeCol, QStringLiteral("3950")));
+        ASSERT_TRUE(editCell(QStringLiteral("TDBGrid1"), rowOf(1, 5), TimeCol, QStringLiteral("3800")));
+        click(QStringLiteral("cmdnext"));
+        verifyPrompts();
+        // The main computer's setup file is written at the exit.
+        meetState().NetworkUserLevel = 1;
+        click(QStringLiteral("CMDEXIT"));
+    });
+    verifyPrompts();
+    const auto swim = [&](int athlete) {
+        return value(
+                   "SELECT finalheat || '/' || finallane || '/' || trim(finaltime) || '/' || finalplace FROM "
+                   "entries WHERE athleteid = ? AND event = 1",
+                   {athlete})
+            .toString();
+    };
+    EXPECT_EQ(swim(ann), "1/7/40.00/4");
+    EXPECT_EQ(swim(bea), "1/5/38.00/1");
+    EXPECT_EQ(swim(kim), "1/3/39.00/2");
+    EXPECT_EQ(swim(lou), "1/2/39.50/3");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM entries WHERE athleteid = ?", {cy}).toInt(), 0);
+}

@@ -1052,4 +1052,80 @@ TEST_F(MergedScoresTest, TheOtherComputersPrelimsLeaveTheFinalSwumHereAsItWasSwu
     }
 }
 
+// A swum final, then a prelims correction takes a scoring finalist out of it and the ninth in: seeded
+// again on the director's Yes, the finalist out keeps no final time, place, score place or points,
+// the newcomer stands in the final without a time, and the event is not complete and holds no points;
+// once the newcomer's time is swum the scoring run counts the final as swum.
+TEST_F(MergedScoresTest, AFinalSeededAgainAfterAPrelimsCorrectionKeepsNoResultOfTheSwimmerOut)
+{
+    addEvent({.number = 8, .format = S("4")});
+    QList<int> girls;
+    for (int k = 0; k < 9; ++k)
+        girls << addAthlete(QStringLiteral("Girl%1").arg(k), QStringLiteral("Nine%1").arg(k), S("12"), S("F"),
+                            1 + k % 2);
+    exec(S("UPDATE athletes SET IR = 'I'"));
+    // Heats of four in lanes 3-6, the ninth alone in heat 3.
+    for (int k = 0; k < 9; ++k)
+        seeded(girls.at(k), 8, 1 + k / 4, 3 + k % 4, true);
+    const auto eidOf = [&](int k) {
+        return value(S("SELECT EID FROM entries WHERE EVENT = 8 AND ATHLETEID = ?"), {girls.at(k)}).toInt();
+    };
+    const auto finalOf = [&](int k) {
+        return value(S("SELECT ifnull(FINALHEAT, 0) || '/' || ifnull(FINALLANE, 0) || ' ' || "
+                       "trim(ifnull(FINALTIME, "
+                       "'')) || ' ' || ifnull(FINALPLACE, 0) || ' ' || ifnull(scoreplace, 0) || ' ' || "
+                       "ifnull(FINALPOINTS, 0) FROM entries WHERE EID = ?"),
+                     {eidOf(k)})
+            .toString();
+    };
+    // Computer 1 swims the prelims (girl k in 30.k0) and the final seeded from them (lanes 4, 5, 3, 6,
+    // 2, 7, 1, 8; the final's places in the same order).
+    runScreen([&](ENTERINGRESULTS*) {
+        show(8, "P");
+        for (int k = 0; k < 9; ++k)
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1 + k / 4, 3 + k % 4), TimeCol,
+                                 QStringLiteral("30%1").arg(k * 10, 2, 10, QLatin1Char('0'))));
+        show(8, "F");
+        const int lanes[] = {4, 5, 3, 6, 2, 7, 1, 8};
+        for (int k = 0; k < 8; ++k)
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, lanes[k]), TimeCol,
+                                 QStringLiteral("29%1").arg(k * 10, 2, 10, QLatin1Char('0'))));
+        show(1, "F");
+        click(S("CMDEXIT"));
+    });
+    verifyPrompts();
+    ASSERT_EQ(completeRes(8), S("Y"));
+    ASSERT_EQ(finalOf(3), S("1/6 29.30 4 4 3"));
+    // The fourth's prelim time corrected to 31.00, below the ninth; the final seeded again.
+    runScreen([&](ENTERINGRESULTS*) {
+        show(8, "P");
+        EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, 6), TimeCol, S("3100")));
+        expectMsg(QString(), finalseedmsg::seedAgainQuestion(8), vb::Yes);
+        show(8, "F");
+        verifyPrompts();
+        EXPECT_EQ(finalOf(3), S("0/0  0 0 0")) << "out of the final: no final result, no points";
+        EXPECT_EQ(finalOf(8).left(3), S("1/8")) << "the ninth in the final";
+        EXPECT_EQ(finalOf(8).mid(4, 1), S(" ")) << "without a time";
+        EXPECT_EQ(completeRes(8), S("N"));
+        click(S("CMDEXIT"));
+    });
+    verifyPrompts();
+    EXPECT_EQ(column(S("SELECT DISTINCT ifnull(FINALPOINTS, 0) FROM entries WHERE EVENT = 8")),
+              QStringList({S("0")}))
+        << "an incomplete final holds no points";
+
+    // The ninth's final time swum: the run scores the final's first four (7, 5, 4, 3 points).
+    runScreen([&](ENTERINGRESULTS*) {
+        show(8, "F");
+        EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, 8), TimeCol, S("2935")));
+        show(1, "F");
+        click(S("CMDEXIT"));
+    });
+    verifyPrompts();
+    EXPECT_EQ(completeRes(8), S("Y"));
+    EXPECT_EQ(finalOf(3), S("0/0  0 0 0"));
+    EXPECT_EQ(scoreEvents(8, 8), QStringList({S("LAKE 14.000"), S("RIVR 5.000")}));
+    verifyPrompts();
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/savefailure.h"
+#include "results/editcommands.h"
+#include "results/finalseed.h"
 #include "results/resultsload.h"
 #include "results/save.h"
 #include "store/meetstate.h"
@@ -32,11 +34,13 @@ protected:
     enum class Kind { TimedFinal, PrelimsAndFinals };
 
     // Event 1 with four swimmers (divers) in heat 1, lanes 1 to 4: a timed final, or the prelims of
-    // an event with one final.
-    void meet(Kind kind, bool diving)
+    // an event with one final; with `finals`, that final (every swimmer in it, the prelims swum) is
+    // the round shown.
+    void meet(Kind kind, bool diving, bool finals = false)
     {
         m_kind = kind;
         m_diving = diving;
+        m_finals = finals && kind == Kind::PrelimsAndFinals;
         Event e;
         e.desc = kind == Kind::TimedFinal ? QStringLiteral("1") : QStringLiteral("4");
         if (diving)
@@ -46,6 +50,14 @@ protected:
             addAthlete(id, QStringLiteral("F"), 10);
             if (kind == Kind::TimedFinal)
                 addEntry(id, 1, {{QStringLiteral("FINALHEAT"), 1}, {QStringLiteral("FINALLANE"), id}});
+            else if (m_finals)
+                addEntry(id, 1,
+                         {{QStringLiteral("PRELIMHEAT"), 1},
+                          {QStringLiteral("PRELIMLANE"), id},
+                          {QStringLiteral("PRELIMTIME"),
+                           diving ? QString::number(300 - id) : QString::number(40 + id)},
+                          {QStringLiteral("FINALHEAT"), diving ? id : 1},
+                          {QStringLiteral("FINALLANE"), diving ? 0 : id}});
             else
                 addEntry(id, 1,
                          {{QStringLiteral("PRELIMHEAT"), 1},
@@ -55,7 +67,13 @@ protected:
     }
     QString column() const
     {
-        return m_kind == Kind::TimedFinal ? QStringLiteral("FINALTIME") : QStringLiteral("PRELIMTIME");
+        return m_kind == Kind::TimedFinal || m_finals ? QStringLiteral("FINALTIME")
+                                                      : QStringLiteral("PRELIMTIME");
+    }
+    QString placeColumn() const
+    {
+        return m_kind == Kind::TimedFinal || m_finals ? QStringLiteral("FINALPLACE")
+                                                      : QStringLiteral("PRELIMPLACE");
     }
     // A result as the save stores it ("NS", "DQ", "SCR" as their codes).
     QString stored(const QString& result) const { return TimeToSeconds(result, m_diving).trimmed(); }
@@ -72,7 +90,7 @@ protected:
     void load()
     {
         clearWorkRows();
-        show(1);
+        show(1, m_finals ? 2 : 1);
         ASSERT_EQ(getevent(state), LoadOutcome::Loaded);
         ASSERT_TRUE(state.Known.loaded);
     }
@@ -92,6 +110,56 @@ protected:
         }
         other.commit();
     }
+    // Another computer's save of one field of entry `eid`, through its own connection.
+    void otherComputerSets(const QString& field, const QString& value, int eid)
+    {
+        ForeignLock other(meetState().MeetDatabase->path());
+        ASSERT_TRUE(other.held());
+        ASSERT_TRUE(other.execute(QStringLiteral("UPDATE entries SET %1 = '%2' WHERE EID = %3")
+                                      .arg(field, value)
+                                      .arg(eid)
+                                      .toLatin1()
+                                      .constData()));
+        other.commit();
+    }
+    // "ReMove Athlete" on the working row of entry `eid`, answered Yes, as the screen runs it: the
+    // command's own save and the reload through the screen's hooks; `change` answers "Change Previous
+    // Results?" when the save is to ask it (0: it is not). Answers the save's NOSAVER.
+    qint16 removeAthlete(int eid, int change)
+    {
+        Recordset rs = meetState().ReportDatabase->openRecordset(
+            QStringLiteral("SELECT NAMEE, AGE, SEX, TEAM, HEAT, LANE, ID, ATHID FROM hstable6 WHERE ID = ?"),
+            {eid});
+        EXPECT_FALSE(rs.eof());
+        if (rs.eof())
+            return 1;
+        ResultsRowCells row;
+        QString* cells[] = {&row.name, &row.age,  &row.sex,     &row.team,
+                            &row.heat, &row.lane, &row.entryId, &row.athleteId};
+        for (int c = 0; c < 8; ++c)
+            *cells[c] = rs.field(c).toString();
+        rs = Recordset();
+        const bool finals = state.RoundOption == 2;
+        expectMsg(QString::fromLatin1(editmsg::RemoveTitle),
+                  QString::fromLatin1(finals ? editmsg::RemoveFinalsAsk : editmsg::RemoveAsk)
+                      .arg(row.name, row.team)
+                      .arg(1),
+                  vb::Yes);
+        if (change != 0)
+            expectChange(change);
+        qint16 nosaver = 1;
+        ResultsScreenHooks hooks;
+        hooks.state = &state;
+        hooks.saveevent = [&] { return saveevent(state, nosaver); };
+        hooks.reload = [&] { getevent(state); };
+        // As the screen: rows the save did not take stay.
+        hooks.reloadAfterSave = [&](SaveOutcome saved) {
+            if (saved == SaveOutcome::Saved || !state.GridChanged)
+                getevent(state);
+        };
+        RemoveAthlete(state, row, hooks);
+        return nosaver;
+    }
     // A result typed here into the working row of entry `eid`, as the grid stores a cell.
     void typed(int eid, const QString& result)
     {
@@ -108,6 +176,7 @@ protected:
 
     Kind m_kind = Kind::TimedFinal;
     bool m_diving = false;
+    bool m_finals = false;
     ScopedAnswer<void(qint16&)> m_divers{saveServices().diverFinals, [](qint16& n) { n = 8; }};
 };
 
@@ -218,6 +287,122 @@ TEST_F(NetworkSave, TheQuestionComesOnlyForAnotherComputersSaveSinceTheLoad)
             verifyPrompts();
         }
     }
+    // The screen's own writes outside the save: "ReMove Athlete" in every round, after a time typed
+    // here (entry 3 goes; entry 4 takes its place). What the command wrote is this computer's own: no
+    // question on one computer or on a network where no other computer saved; another computer's save
+    // of entry 1 since the load asks, and a No keeps that save and writes nothing of this screen's.
+    struct Shape {
+        const char* what;
+        Kind kind;
+        bool diving;
+        bool finals;
+    };
+    const Shape shapes[] = {{"prelims", Kind::PrelimsAndFinals, false, false},
+                            {"diving prelims", Kind::PrelimsAndFinals, true, false},
+                            {"finals", Kind::PrelimsAndFinals, false, true},
+                            {"diving finals", Kind::PrelimsAndFinals, true, true},
+                            {"timed final", Kind::TimedFinal, false, false}};
+    struct Level {
+        const char* what;
+        qint16 level;
+        int other; // the answer to the question another computer's save brings; 0: no such save
+    };
+    const Level levels[] = {{"one computer", 1, 0},
+                            {"a network without another computer's save", 2, 0},
+                            {"another computer saved entry 1 since the load: No", 2, vb::No},
+                            {"another computer saved entry 1 since the load: Yes", 2, vb::Yes}};
+    for (const Shape& shape : shapes) {
+        for (const Level& l : levels) {
+            SCOPED_TRACE(std::string("ReMove Athlete, ") + shape.what + ", " + l.what);
+            exec(QStringLiteral("DELETE FROM entries"));
+            exec(QStringLiteral("DELETE FROM events"));
+            exec(QStringLiteral("DELETE FROM athletes"));
+            state = ResultsScreenState{};
+            meetState().NetworkUserLevel = l.level;
+            meet(shape.kind, shape.diving, shape.finals);
+            const QStringList before = shape.diving ? QStringList{"200.00", "210.00", "220.00", "230.00"}
+                                                    : QStringList{":30.00", ":31.00", ":32.00", ":33.00"};
+            const QString others = shape.diving ? QStringLiteral("205.00") : QStringLiteral(":30.50");
+            const QString mine = shape.diving ? QStringLiteral("250.00") : QStringLiteral(":29.00");
+            storedBefore(before);
+            load();
+            if (l.other != 0)
+                otherComputerSaves({others});
+            typed(2, mine);
+            const qint16 nosaver = removeAthlete(3, l.other);
+            verifyPrompts();
+            if (shape.finals) {
+                EXPECT_EQ(value(QStringLiteral(
+                                    "SELECT FINALHEAT || '/' || FINALLANE || '/' || trim(FINALTIME) FROM "
+                                    "entries WHERE EID = 3"))
+                              .toString(),
+                          "0/0/")
+                    << "out of the final";
+            } else {
+                EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM entries WHERE EID = 3")).toInt(), 0)
+                    << "the entry removed";
+            }
+            const QStringList times = fieldOf(column(), {1, 2, 4});
+            if (l.other == vb::No) {
+                EXPECT_EQ(nosaver, -1);
+                EXPECT_EQ(times, QStringList({stored(others), stored(before[1]), stored(before[3])}));
+                continue;
+            }
+            EXPECT_EQ(nosaver, 0);
+            EXPECT_EQ(times, QStringList({stored(before[0]), stored(mine), stored(before[3])}));
+            EXPECT_EQ(fieldOf(placeColumn(), {2, 1, 4}),
+                      shape.diving ? QStringList({"1", "3", "2"}) : QStringList({"1", "2", "3"}))
+                << "placed again without the removed swimmer";
+            typed(1, shape.diving ? QStringLiteral("199.00") : QStringLiteral(":26.50"));
+            EXPECT_EQ(save(), 0) << "the next save";
+            verifyPrompts();
+        }
+    }
+
+    // Another computer's save of any field this screen's save writes back of a row, since the load,
+    // asks; a No writes nothing.
+    struct Field {
+        const char* what;
+        const char* prelims; // the field in the prelims of an event with finals
+        const char* final;   // in a timed final or the finals
+        const char* value;
+    };
+    const Field fields[] = {{"heat", "PRELIMHEAT", "FINALHEAT", "2"},
+                            {"lane", "PRELIMLANE", "FINALLANE", "7"},
+                            {"place", "PRELIMPLACE", "FINALPLACE", "4"},
+                            {"time", "PRELIMTIME", "FINALTIME", "30.55"},
+                            {"result code", "DQPrelims", "DQ", "2B"},
+                            {"final scratch", "FINALSCR", "FINALSCR", "Y"},
+                            {"scratch", "scr", "scr", "-1"},
+                            {"exhibition", "EXHIBITION", "EXHIBITION", "-1"}};
+    const Shape rounds[] = {{"timed final", Kind::TimedFinal, false, false},
+                            {"prelims", Kind::PrelimsAndFinals, false, false},
+                            {"finals", Kind::PrelimsAndFinals, false, true}};
+    for (const Shape& round : rounds) {
+        for (const Field& f : fields) {
+            for (qint16 level : {1, 2}) {
+                SCOPED_TRACE(std::string("another computer changed the ") + f.what + " of entry 1, " +
+                             round.what + ", level " + std::to_string(level));
+                exec(QStringLiteral("DELETE FROM entries"));
+                exec(QStringLiteral("DELETE FROM events"));
+                exec(QStringLiteral("DELETE FROM athletes"));
+                state = ResultsScreenState{};
+                meetState().NetworkUserLevel = level;
+                meet(round.kind, false, round.finals);
+                storedBefore({":30.00", ":31.00", ":32.00", ":33.00"});
+                load();
+                otherComputerSets(
+                    QString::fromLatin1(round.kind == Kind::TimedFinal || round.finals ? f.final : f.prelims),
+                    QString::fromLatin1(f.value), 1);
+                const QStringList theirs = entriesDump();
+                typed(2, QStringLiteral(":29.00"));
+                expectChange(vb::No);
+                EXPECT_EQ(save(), -1);
+                verifyPrompts();
+                EXPECT_EQ(entriesDump(), theirs) << "nothing written";
+            }
+        }
+    }
 }
 
 // The prompts of a save during which other computers save: each answer to "Change Previous
@@ -228,6 +413,7 @@ public:
     struct Answer {
         int answer;
         std::function<void()> meanwhile;
+        QString text = QString::fromLatin1(savemsg::Change); // the question this answers
     };
     explicit AnswersWhileOthersSave(QVector<Answer> answers) : m_answers(std::move(answers))
     {
@@ -238,8 +424,7 @@ public:
     int msgBox(const QString& prompt, int style, const QString& title) override
     {
         shown << title;
-        if (title != QLatin1String(savemsg::ChangeTitle) || prompt != QLatin1String(savemsg::Change) ||
-            m_answers.isEmpty())
+        if (m_answers.isEmpty() || prompt != m_answers.first().text)
             return (style & 7) == vb::YesNo ? vb::No : vb::OK;
         const Answer a = m_answers.takeFirst();
         if (a.meanwhile)
@@ -465,6 +650,94 @@ TEST_F(NetworkSave, ThreeComputersOnOneMeetFileLoseNothing)
     EXPECT_EQ(prelims(), QStringList({"29.50", "31.00", "32.00", "33.00", "9999.77", "9999.77"}));
     EXPECT_EQ(fieldOf(QStringLiteral("FINALLANE"), {1, 2, 3, 4}), QStringList({"4", "5", "3", "6"}));
     EXPECT_EQ(value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+}
+
+// A swum final seeded again from corrected prelims on the main computer while the results desk loads
+// the final: the question comes before anything is written, so the desk loads the final as swum. No
+// leaves it so, and the desk's correction of a final time is saved without a question, every swimmer
+// in a lane of her own; Yes writes the final seeded again, and the desk's save asks before it would
+// write over it (a No writes nothing).
+TEST_F(NetworkSave, AFinalSeededAgainWhileAnotherComputerLoadsItIsNeverWrittenOver)
+{
+    for (int answer : {vb::No, vb::Yes}) {
+        SCOPED_TRACE(answer == vb::No ? "No to seeding again" : "Yes to seeding again");
+        exec(QStringLiteral("DELETE FROM entries"));
+        exec(QStringLiteral("DELETE FROM events"));
+        exec(QStringLiteral("DELETE FROM athletes"));
+        state = ResultsScreenState{};
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        meet(Kind::PrelimsAndFinals, false);
+        Computer main(QStringLiteral("main"), folder.path());
+        Computer desk(QStringLiteral("desk"), folder.path());
+        ASSERT_TRUE(main.ok() && desk.ok());
+        const auto loadOn = [&](Computer& k, bool finals) {
+            k.on([&] {
+                state = std::move(k.state);
+                m_finals = finals;
+                this->load();
+                m_finals = false;
+                k.state = std::move(state);
+            });
+        };
+        const auto typedOn = [&](Computer& k, int eid, const QString& result) {
+            k.on([&] {
+                state = std::move(k.state);
+                typed(eid, result);
+                k.state = std::move(state);
+            });
+        };
+        const auto saveOn = [&](Computer& k) {
+            qint16 nosaver = 0;
+            k.on([&] { saveevent(k.state, nosaver); });
+            return nosaver;
+        };
+        // The prelims on the main computer seed the final (lanes 4, 5, 3, 6); the final is swum.
+        loadOn(main, false);
+        for (int eid = 1; eid <= 4; ++eid)
+            typedOn(main, eid, QStringLiteral(":%1.00").arg(29 + eid));
+        EXPECT_EQ(saveOn(main), 0);
+        ASSERT_EQ(fieldOf(QStringLiteral("FINALLANE"), {1, 2, 3, 4}), QStringList({"4", "5", "3", "6"}));
+        exec(QStringLiteral(
+            "UPDATE entries SET FINALTIME = printf('%.2f', 29.9 + EID / 10.0), FINALPLACE = EID, "
+            "scoreplace = EID"));
+        exec(QStringLiteral("UPDATE events SET CompleteRes = 'Y'"));
+        const QStringList swum = entriesDump();
+
+        // A prelim time corrected on the main computer: the fourth is now the fastest.
+        loadOn(main, false);
+        typedOn(main, 4, QStringLiteral(":29.00"));
+        QStringList seenByDesk;
+        {
+            AnswersWhileOthersSave box({{answer,
+                                         [&] {
+                                             loadOn(desk, true);
+                                             seenByDesk = entriesDump();
+                                         },
+                                         finalseedmsg::seedAgainQuestion(1)}});
+            EXPECT_EQ(saveOn(main), 0);
+            EXPECT_EQ(box.shown, QStringList({QString()})) << "the question came once";
+        }
+        EXPECT_EQ(seenByDesk, swum) << "the desk loaded the final as swum";
+        const QStringList afterMain = entriesDump();
+
+        // The desk corrects the second swimmer's final time.
+        typedOn(desk, 2, QStringLiteral(":30.21"));
+        if (answer == vb::No) {
+            EXPECT_EQ(saveOn(desk), 0);
+            verifyPrompts();
+            EXPECT_EQ(fieldOf(QStringLiteral("FINALLANE"), {1, 2, 3, 4}), QStringList({"4", "5", "3", "6"}));
+            EXPECT_EQ(fieldOf(QStringLiteral("FINALTIME"), {1, 2, 3, 4}),
+                      QStringList({"30.00", "30.21", "30.20", "30.30"}));
+            EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {1, 2, 3, 4}), QStringList({"1", "3", "2", "4"}));
+        } else {
+            EXPECT_EQ(fieldOf(QStringLiteral("FINALLANE"), {4, 1, 2, 3}), QStringList({"4", "5", "3", "6"}));
+            expectChange(vb::No);
+            EXPECT_EQ(saveOn(desk), -1);
+            verifyPrompts();
+            EXPECT_EQ(entriesDump(), afterMain) << "nothing written over the final seeded again";
+        }
+    }
 }
 
 } // namespace

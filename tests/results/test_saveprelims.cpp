@@ -1,10 +1,12 @@
 #include "test_savemeet.h"
 
 #include "platform/db/database.h"
+#include "platform/prompts.h"
 #include "results/finalseed.h"
 #include "results/places.h"
 #include "results/save.h"
 #include "store/meetstate.h"
+#include "support/foreignlock.h"
 #include "support/seamanswer.h"
 
 #include <gtest/gtest.h>
@@ -200,7 +202,8 @@ TEST_F(PrelimSave, TheReseedQuestionKeepsAHandMadeLineUp)
 
 namespace
 {
-// A final that has been swum: its heat, lane, place and time of every entry.
+// A final that has been swum: its heat, lane, place, time, score place and points of every entry,
+// and the event's completeness mark.
 class SwumFinal : public PrelimSave
 {
 protected:
@@ -208,14 +211,32 @@ protected:
     {
         return column(QStringLiteral("SELECT EID || ':' || ifnull(FINALHEAT, '-') || '/' || "
                                      "ifnull(FINALLANE, '-') || '/' || ifnull(FINALPLACE, '-') || '/' || "
-                                     "ifnull(FINALTIME, '-') FROM entries ORDER BY EID"));
+                                     "ifnull(FINALTIME, '-') || '/' || ifnull(scoreplace, '-') || '/' || "
+                                     "ifnull(FINALPOINTS, '-') FROM entries ORDER BY EID"))
+               << completeRes();
     }
-    // The final as its save leaves it: every finalist with a time by heat and lane, places in order.
+    QString completeRes()
+    {
+        return value(QStringLiteral("SELECT ifnull(CompleteRes, '-') FROM events")).toString();
+    }
+    // The final as its save leaves it: every finalist with a time by heat and lane, places in order,
+    // scoring places and points, the event complete.
     void swimFinal()
     {
         exec(QStringLiteral(
             "UPDATE entries SET FINALTIME = printf('%.2f', 20 + FINALHEAT * 2 + FINALLANE / 10.0), "
-            "FINALPLACE = EID WHERE FINALHEAT > 0"));
+            "FINALPLACE = EID, scoreplace = EID, FINALPOINTS = printf('%d', 20 - EID) WHERE FINALHEAT > 0"));
+        exec(QStringLiteral("UPDATE events SET CompleteRes = 'Y'"));
+    }
+    // What a swimmer out of the final holds of it: time, place, score place and points.
+    QString finalResultOf(int eid)
+    {
+        return value(QStringLiteral(
+                         "SELECT trim(ifnull(FINALTIME, '')) || '/' || ifnull(FINALPLACE, 0) || '/' || "
+                         "ifnull(scoreplace, 0) || '/' || ifnull(FINALPOINTS, 0) FROM entries "
+                         "WHERE EID = ?"),
+                     {eid})
+            .toString();
     }
     void expectSeedAgain(int answer) { expectMsg(QString(), finalseedmsg::seedAgainQuestion(1), answer); }
 };
@@ -261,6 +282,9 @@ TEST_F(SwumFinal, APrelimsSaveAsksBeforeItSeedsAFinalThatHasResultsAndNoKeepsThe
     expectMsg(finalseedmsg::reseedTitle(1), finalseedmsg::reseedQuestion(1), vb::Yes);
     EXPECT_EQ(save(), 0);
     EXPECT_EQ(heatLane(3), QStringList({"1/5", "1/3", "1/4"}));
+    // Every finalist stays in the final with the time swum: the final stays complete.
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALTIME"), {1, 2, 3}), QStringList({"22.80", "22.50", "22.30"}));
+    EXPECT_EQ(completeRes(), "Y");
 }
 
 TEST_F(SwumFinal, NoKeepsAScratchedFinalistAndTheConsolationHeatAsTheyWereSwum)
@@ -285,11 +309,19 @@ TEST_F(SwumFinal, NoKeepsAScratchedFinalistAndTheConsolationHeatAsTheyWereSwum)
     EXPECT_EQ(heatLane(9).mid(8), QStringList({"2/4"})) << "the consolation swimmer stays in heat 2";
     EXPECT_EQ(fieldOf(QStringLiteral("FINALSCR"), {2}), QStringList({"Y"}));
 
-    // Yes: the scratched finalist leaves the final and the ninth moves up into heat 1.
+    // Yes: the scratched finalist leaves the final and the ninth moves up into heat 1; the
+    // seventeenth comes into heat 2 without a time, so the final is no longer complete and scores
+    // nothing.
     expectSeedAgain(vb::Yes);
     EXPECT_EQ(save(), 0);
     EXPECT_EQ(heatLane(9).mid(1, 1), QStringList({"0/0"}));
     EXPECT_EQ(heatLane(9).mid(8), QStringList({"1/8"}));
+    EXPECT_EQ(finalResultOf(2), "/0/0/0") << "the scratched finalist keeps no final result";
+    EXPECT_EQ(heatLane(17).mid(16), QStringList({"2/8"}));
+    EXPECT_EQ(finalResultOf(17), "/0/0/0");
+    EXPECT_EQ(completeRes(), "N");
+    EXPECT_EQ(column(QStringLiteral("SELECT DISTINCT ifnull(FINALPOINTS, 0) FROM entries")),
+              QStringList({"0"}));
 }
 
 TEST_F(SwumFinal, AnIncompletePrelimsSaveAsksBeforeItClearsASwumFinal)
@@ -306,6 +338,157 @@ TEST_F(SwumFinal, AnIncompletePrelimsSaveAsksBeforeItClearsASwumFinal)
     expectSeedAgain(vb::Yes);
     EXPECT_EQ(save(), 0);
     EXPECT_EQ(heatLane(3), QStringList({"0/0", "0/0", "0/0"}));
+    for (int eid : {1, 2, 3})
+        EXPECT_EQ(finalResultOf(eid), "/0/0/0") << "entry " << eid << " keeps no final result";
+    EXPECT_EQ(completeRes(), "N");
+}
+
+namespace
+{
+// Answers the question before a final is seeded again after another computer has looked at the
+// meet file: what it read, and whether it could take the file for itself (nothing held, nothing
+// written and not committed).
+class SeedAgainAnswer final : public Prompts
+{
+public:
+    SeedAgainAnswer(int answer, std::function<QStringList()> read) : m_answer(answer), m_read(std::move(read))
+    {
+        m_previous = installPrompts(this);
+    }
+    ~SeedAgainAnswer() override { installPrompts(m_previous); }
+
+    int msgBox(const QString& prompt, int style, const QString&) override
+    {
+        if (prompt != finalseedmsg::seedAgainQuestion(1))
+            return (style & 7) == vb::YesNo ? vb::No : vb::OK;
+        ++asked;
+        ForeignLock other(meetState().MeetDatabase->path(), ForeignLock::Mode::Exclusive);
+        fileFree = other.held();
+        other.release();
+        seen = m_read();
+        return m_answer;
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return QString(); }
+    QString openFileName(const QString&, const QString&, const QString&) override { return QString(); }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return QString(); }
+    QString folderName(const QString&, const QString&) override { return QString(); }
+    void setBusy(bool) override {}
+
+    int asked = 0;
+    bool fileFree = false;
+    QStringList seen;
+
+private:
+    int m_answer;
+    std::function<QStringList()> m_read;
+    Prompts* m_previous = nullptr;
+};
+} // namespace
+
+// While the director reads the question, the meet file holds the final as swum and nothing of the
+// save: a computer that loads it then, or a program killed then, finds the final untouched. No saves
+// the prelims alone; Yes writes the prelims and the final seeded again together.
+TEST_F(SwumFinal, TheQuestionComesBeforeTheSaveWritesAnything)
+{
+    for (int answer : {vb::No, vb::Yes}) {
+        SCOPED_TRACE(answer == vb::No ? "No" : "Yes");
+        prelims(4, ascending(3));
+        EXPECT_EQ(save(), 0);
+        swimFinal();
+        const QStringList swum = finalDump();
+        const QStringList prelimsBefore = fieldOf(QStringLiteral("PRELIMTIME"), {1, 2, 3});
+        // The third swimmer's prelim time corrected to the best: the seeding would move everyone.
+        meetState().ReportDatabase->execute(
+            QStringLiteral("UPDATE hstable6 SET TIME = '  :20.50', DECTIME = '20.50' WHERE ID = 3"));
+        SeedAgainAnswer box(answer, [&] {
+            return finalDump() << fieldOf(QStringLiteral("PRELIMTIME"), {1, 2, 3});
+        });
+        EXPECT_EQ(save(), 0);
+        EXPECT_EQ(box.asked, 1);
+        EXPECT_TRUE(box.fileFree) << "the save holds nothing of the meet file while it asks";
+        EXPECT_EQ(box.seen, QStringList(swum) << prelimsBefore) << "nothing of the save is stored yet";
+        EXPECT_EQ(fieldOf(QStringLiteral("PRELIMTIME"), {3}), QStringList({"20.50"}));
+        if (answer == vb::No) {
+            EXPECT_EQ(finalDump(), swum);
+        } else {
+            EXPECT_EQ(heatLane(3), QStringList({"1/5", "1/3", "1/4"}));
+            EXPECT_EQ(completeRes(), "Y");
+        }
+    }
+}
+
+// A scoreboard's request saves the corrected prelims while the director types: it shows and asks
+// nothing, so the final stands as swum (the question's default) and the prelims are saved; the
+// director's own save then asks, and Yes seeds the final again.
+TEST_F(SwumFinal, ARequestsSaveKeepsTheSwumFinalAndTheDirectorsSaveAsks)
+{
+    prelims(4, ascending(3));
+    EXPECT_EQ(save(), 0);
+    swimFinal();
+    const QStringList swum = finalDump();
+    meetState().ReportDatabase->execute(
+        QStringLiteral("UPDATE hstable6 SET TIME = '  :20.50', DECTIME = '20.50' WHERE ID = 3"));
+    state.GridChanged = true;
+    {
+        const UnseenPrompts unseen;
+        state.RequestSave = true;
+        EXPECT_EQ(save(), 0);
+        state.RequestSave = false;
+        EXPECT_TRUE(unseen.asked());
+    }
+    EXPECT_EQ(finalDump(), swum);
+    EXPECT_EQ(fieldOf(QStringLiteral("PRELIMTIME"), {3}), QStringList({"20.50"}));
+    expectSeedAgain(vb::Yes);
+    EXPECT_EQ(save(), 0);
+    verifyPrompts();
+    EXPECT_EQ(heatLane(3), QStringList({"1/5", "1/3", "1/4"}));
+}
+
+// A multi-age event's finals, one per sub event, swum: a swimmer of sub event A disqualified in the
+// corrected prelims leaves A's final on the director's Yes; each sub event's final is placed and
+// pointed again as its own save would, and the event stays complete.
+TEST_F(SwumFinal, AMultiAgeFinalSeededAgainIsPlacedAndPointedSubEventBySubEvent)
+{
+    exec(QStringLiteral("DELETE FROM entries"));
+    exec(QStringLiteral("DELETE FROM events"));
+    exec(QStringLiteral("DELETE FROM athletes"));
+    clearWorkRows();
+    Event e;
+    e.desc = QStringLiteral("4");
+    e.multiage = QStringLiteral("YES");
+    for (const char* sub : {"A", "B"}) {
+        e.sub = QString::fromLatin1(sub);
+        e.subLow = e.sub == QLatin1String("A") ? QStringLiteral("1") : QStringLiteral("11");
+        e.subHigh = e.sub == QLatin1String("A") ? QStringLiteral("10") : QStringLiteral("12");
+        addEvent(e);
+    }
+    setPoints({QStringLiteral("10"), QStringLiteral("8"), QStringLiteral("6")});
+    // Sub event A (age 10): entries 1-3; B (age 12): entries 4 and 5.
+    for (int id = 1; id <= 5; ++id) {
+        const int age = id <= 3 ? 10 : 12;
+        addAthlete(id, QStringLiteral("F"), age);
+        addEntry(id, 1, {{QStringLiteral("PRELIMHEAT"), 1}, {QStringLiteral("PRELIMLANE"), id}});
+        addSwim(id, QStringLiteral("  :%1.00").arg(20 + id), 1, id,
+                {{QStringLiteral("AGE"), QString::number(age)}});
+    }
+    show(1);
+    ASSERT_EQ(state.SubGroupCount, 2);
+    EXPECT_EQ(save(), 0);
+    ASSERT_EQ(heatLane(5), QStringList({"1/4", "1/5", "1/3", "1/4", "1/5"}));
+    swimFinal();
+
+    meetState().ReportDatabase->execute(
+        QStringLiteral("UPDATE hstable6 SET TIME = 'DQ', DECTIME = '9999.66' WHERE ID = 2"));
+    expectSeedAgain(vb::Yes);
+    EXPECT_EQ(save(), 0);
+    verifyPrompts();
+    EXPECT_EQ(heatLane(5), QStringList({"1/4", "0/0", "1/5", "1/4", "1/5"}));
+    EXPECT_EQ(finalResultOf(2), "/0/0/0");
+    // A: the third (22.30) before the first (22.40); B: the fourth (22.40) before the fifth (22.50).
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPLACE"), {1, 3, 4, 5}), QStringList({"2", "1", "1", "2"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("scoreplace"), {1, 3, 4, 5}), QStringList({"2", "1", "1", "2"}));
+    EXPECT_EQ(fieldOf(QStringLiteral("FINALPOINTS"), {1, 3, 4, 5}), QStringList({"8", "10", "10", "8"}));
+    EXPECT_EQ(completeRes(), "Y");
 }
 
 TEST_F(PrelimSave, WithoutQualifiersTheFinalHeatsStayAsTheyWere)
@@ -456,8 +639,20 @@ TEST_F(DivingPrelims, ADiverDisqualifiedInCorrectedPrelimsLeavesTheFinalSeededAg
     divingPrelims({"300.00", "250.00", "200.00", "150.00"}, 3);
     EXPECT_EQ(save(), 0);
     ASSERT_EQ(finalHeats(4), QStringList({"1/1", "2/2", "3/3", "0/0"}));
-    // The final is dived and saved: places and scores.
+    // The final is dived and saved: places, scores, score places, points, the event complete.
     exec(QStringLiteral("UPDATE entries SET FINALTIME = printf('%.2f', 400 - FINALHEAT * 10) WHERE FINALHEAT > 0"));
+    const auto finalDump = [&] {
+        return column(QStringLiteral(
+                   "SELECT EID || ':' || ifnull(FINALHEAT, '-') || '/' || ifnull(FINALPLACE, '-') "
+                   "|| '/' || trim(ifnull(FINALTIME, '-')) || '/' || ifnull(scoreplace, '-') || "
+                   "'/' || ifnull(FINALPOINTS, '-') FROM entries ORDER BY EID"))
+               << value(QStringLiteral("SELECT ifnull(CompleteRes, '-') FROM events")).toString();
+    };
+    exec(QStringLiteral(
+        "UPDATE entries SET scoreplace = FINALPLACE, FINALPOINTS = printf('%d', 10 - FINALPLACE) "
+        "WHERE FINALHEAT > 0"));
+    exec(QStringLiteral("UPDATE events SET CompleteRes = 'Y'"));
+    const QStringList dived = finalDump();
 
     // The prelims corrected: the second diver is disqualified.
     meetState().ReportDatabase->execute(
@@ -466,12 +661,21 @@ TEST_F(DivingPrelims, ADiverDisqualifiedInCorrectedPrelimsLeavesTheFinalSeededAg
     EXPECT_EQ(save(), 0);
     verifyPrompts();
     EXPECT_EQ(finalHeats(4), QStringList({"1/1", "2/2", "3/3", "0/0"})) << "No keeps the final as dived";
+    EXPECT_EQ(finalDump(), dived) << "No keeps every final field and the completeness mark";
 
     expectMsg(QString(), finalseedmsg::seedAgainQuestion(1), vb::Yes);
     EXPECT_EQ(save(), 0);
     verifyPrompts();
-    EXPECT_EQ(finalHeats(4), QStringList({"1/1", "0/0", "2/3", "3/0"}))
-        << "the disqualified diver is out of the final, the fourth is in";
+    EXPECT_EQ(finalHeats(4), QStringList({"1/1", "0/0", "2/2", "3/0"}))
+        << "the disqualified diver is out of the final, the fourth is in, the final placed again";
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT trim(ifnull(FINALTIME, '')) || '/' || scoreplace || '/' || FINALPOINTS "
+                             "FROM entries WHERE EID = 2"))
+            .toString(),
+        "/0/0")
+        << "the disqualified diver keeps no final score, score place or points";
+    EXPECT_EQ(value(QStringLiteral("SELECT CompleteRes FROM events")).toString(), "N")
+        << "the fourth diver has no final score yet";
 }
 
 } // namespace

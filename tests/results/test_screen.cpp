@@ -190,8 +190,18 @@ TEST_F(ScreenTest, AFinalsLineWithAMissingPrelimTimeGoesBackToThePrelims)
         click("OptPF(2)");
         EXPECT_TRUE(checked("OptPF(1)"));
 
-        // Finals pressed on the event with finals: they open even with prelims missing.
+        // Finals pressed on the event with finals while a prelim time is missing: the same message,
+        // and the screen stays on the prelims.
         choose("comboevents", w->state().EventLines.at(1));
+        expectMsg(QString(), "Must have a Time, DQ or SCR for each athlete in prelims.", vb::OK);
+        click("OptPF(2)");
+        verifyPrompts();
+        EXPECT_TRUE(checked("OptPF(1)"));
+        EXPECT_EQ(w->state().RoundFlag, "P");
+        EXPECT_EQ(textOf("chkinclude(2)"), "Seed Times");
+
+        // With every prelim time there, Finals opens.
+        exec("UPDATE entries SET prelimtime = '43.00' WHERE event = 5 AND trim(ifnull(prelimtime, '')) = ''");
         click("OptPF(2)");
         EXPECT_TRUE(checked("OptPF(2)"));
         EXPECT_EQ(w->state().RoundFlag, "F");

@@ -125,3 +125,25 @@ TEST_F(SwumFinalScreenTest, PrintsOfThePrelimsKeepTheSwumFinalAndEveryOtherRoadA
     });
     EXPECT_EQ(finals(), swum) << "leaving the screen";
 }
+
+// A late entry put into an empty prelims lane on the main computer after the desk loaded the prelims:
+// the desk's switch to Finals saves the prelims and then, as every road to a final, finds a swimmer
+// without a prelim time: the message, and the screen stays on the prelims, where the late swimmer is
+// shown.
+TEST_F(SwumFinalScreenTest, TheRoundSwitchOpensNoFinalWhilePrelimTimesAreMissing)
+{
+    runScreen([&](ENTERINGRESULTS* w) {
+        show(5, "P");
+        const int fay = addAthlete("Fay", "Six", "12");
+        seeded(fay, 5, 1, 6, true);
+        typeTime(1, 3, QStringLiteral("2990"));
+        expectMsg(QString::fromLatin1(savemsg::ChangeTitle), QString::fromLatin1(savemsg::Change), vb::Yes);
+        expectMsg(QString(), "Must have a Time, DQ or SCR for each athlete in prelims.", vb::OK);
+        click(QStringLiteral("OptPF(2)"));
+        verifyPrompts();
+        EXPECT_EQ(w->state().RoundOption, 1);
+        EXPECT_EQ(at(1, 6, NameCol), "FAY SIX") << "the late swimmer shown in the prelims";
+        EXPECT_EQ(value("SELECT trim(PRELIMTIME) FROM entries WHERE eid = ?", {cy}).toString(), "29.90");
+        click(QStringLiteral("CMDEXIT"));
+    });
+}
