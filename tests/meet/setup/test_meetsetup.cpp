@@ -6,6 +6,7 @@
 #include "common/printreport.h"
 #include "common/ui/reportservices.h"
 #include "entries/athletes.h"
+#include "exchange/sdifwriter.h"
 #include "meet/dqprint.h"
 #include "meet/fixsetup.h"
 #include "meet/meetsetuprules.h"
@@ -728,6 +729,52 @@ TEST_F(MeetSetupTest, ChangingTheDateFormatKeepsEveryDateOfTheMeet)
                           r.value(QStringLiteral("RELAY1")).toString();
         return listed;
     };
+    // Birth dates typed in the meet's order of the moment: a day up to 12, a day above 12, none. Each
+    // reader (the athlete screen, the sync's date of birth, the SD3 birth date) reads the text in the
+    // meet's current order.
+    const struct {
+        const char* last;
+        QDate born; // invalid: no birth date
+    } births[] = {{"Early", QDate(2014, 7, 1)}, {"Late", QDate(2014, 3, 25)}, {"None", QDate()}};
+    for (const auto& b : births)
+        db().execute(QStringLiteral("INSERT INTO athletes (FIRST, LAST, SEX, AGE, CLUB, IR, DOB, HASCHANGED) "
+                                    "VALUES ('Bo', ?, 'F', '12', 1, 'I', ?, 0)"),
+                     {QString::fromLatin1(b.last),
+                      b.born.isValid() ? QVariant(QDateTime(b.born, QTime(0, 0))) : QVariant()});
+    const auto typeBirthDates = [&](bool dayFirst) {
+        for (const auto& b : births)
+            db().execute(QStringLiteral("UPDATE athletes SET BIRTHDATE = ? WHERE LAST = ?"),
+                         {b.born.isValid() ? b.born.toString(dayFirst ? QStringLiteral("dd/MM/yyyy")
+                                                                      : QStringLiteral("MM/dd/yyyy"))
+                                           : QString(),
+                          QString::fromLatin1(b.last)});
+    };
+    const auto birthDatesRead = [&](bool dayFirst) {
+        QStringList out;
+        for (const auto& b : births) {
+            const QString text =
+                db().scalar(QStringLiteral("SELECT coalesce(BIRTHDATE, '') FROM athletes WHERE LAST = ?"),
+                            {QString::fromLatin1(b.last)})
+                    .toString();
+            const QString sd3 = sdif::birthDateText(text, dayFirst);
+            out << QStringLiteral("%1 screen %2 sync %3 sd3 %4")
+                       .arg(QLatin1String(b.last), birthDateOf(text).toString(Qt::ISODate), IsoDate(text),
+                            QDate::fromString(sd3, QStringLiteral("MMddyyyy")).toString(Qt::ISODate));
+        }
+        return out;
+    };
+    const auto birthMarks = [&] {
+        return value(QStringLiteral("SELECT group_concat(LAST || ' ' || date(DOB) || ' ' || HASCHANGED) FROM "
+                                    "athletes WHERE FIRST = 'Bo'"))
+            .toString();
+    };
+    QStringList bornAsTyped;
+    for (const auto& b : births)
+        bornAsTyped << QStringLiteral("%1 screen %2 sync %2 sd3 %3")
+                           .arg(QLatin1String(b.last), b.born.toString(Qt::ISODate),
+                                b.born.isValid() ? b.born.toString(Qt::ISODate)
+                                                 : QStringLiteral("1990-01-01"));
+
     // An athlete born on 1 March, entered with her date typed in the meet's order.
     const auto enteredAge = [&](int format) {
         return ageOnAgeUpDate(
@@ -755,6 +802,9 @@ TEST_F(MeetSetupTest, ChangingTheDateFormatKeepsEveryDateOfTheMeet)
                 savesetup(meetState().SetupValues);
                 meetState().DateFormat =
                     dir.from == 1 ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("mm/dd/yyyy");
+                typeBirthDates(dir.from == 1);
+                EXPECT_EQ(birthDatesRead(dir.from == 1), bornAsTyped) << "before";
+                const QString marksBefore = birthMarks();
                 const QStringList agesBefore = athleteAges();
                 const QString ageBefore = enteredAge(dir.from);
                 const int last = dir.chosen.last();
@@ -794,6 +844,9 @@ TEST_F(MeetSetupTest, ChangingTheDateFormatKeepsEveryDateOfTheMeet)
                           last == 1 ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("mm/dd/yyyy"));
                 EXPECT_EQ(athleteAges(), agesBefore);
                 EXPECT_EQ(enteredAge(last), ageBefore);
+                // Every stored birth date reads the same in the new order; DOB and the sync marks stay.
+                EXPECT_EQ(birthDatesRead(last == 1), bornAsTyped) << "after";
+                EXPECT_EQ(birthMarks(), marksBefore);
             }
         }
     }
