@@ -238,10 +238,9 @@ void loadMeetSetup(MeetSetupValues& v)
         date("End", v.meetEnd);
         date("AgeUp", v.ageUp);
         const QDate since = dateOf(meet.field(QStringLiteral("UseSinceDate")));
-        v.useSince =
-            (!since.isValid() || (since.day() == 1 && since.month() == 1 && since.year() % 100 == 30))
-                ? L(EmptyDateMask)
-                : dateBoxText(since, dayFirst);
+        // 1 January 1930 is what OK stores for an empty box; 1 January 2030 is a date like any other.
+        v.useSince = (!since.isValid() || since == QDate(1930, 1, 1)) ? L(EmptyDateMask)
+                                                                      : dateBoxText(since, dayFirst);
         if (ValInt(v.meetStart.mid(6, 2)) == 0) {
             v.meetStart = L(DefaultMeetDate);
             v.meetEnd = L(DefaultMeetDate);

@@ -29,6 +29,7 @@
 #include "store/setupfile.h"
 #include "store/updatedatabase.h"
 #include "support/foreignlock.h"
+#include "sync/syncencode.h"
 #include "sync/synctext.h"
 
 #include <QApplication>
@@ -898,6 +899,41 @@ TEST_F(MeetSetupTest, TwoDigitYearsAreWidenedInAWindowThatSlidesWithTheYear)
     EXPECT_EQ(value(QStringLiteral("SELECT USESINCEDATE FROM meet")).toDateTime().date(), QDate(1999, 6, 1));
 }
 
+// A birth date stored with a two-digit year (older meet files) is never later than today: every road
+// that reads a birth date takes the hundred years that end this year, while the meet's own dates keep
+// the window of the date boxes.
+TEST_F(MeetSetupTest, ATwoDigitBirthYearIsNeverLaterThanThisYear)
+{
+    const int year = QDate::currentDate().year();
+    EXPECT_EQ(widenBirthYear(26, QDate(2026, 12, 30)), 2026);
+    EXPECT_EQ(widenBirthYear(27, QDate(2026, 12, 30)), 1927);
+    EXPECT_EQ(widenBirthYear(45, QDate(2026, 12, 30)), 1945);
+    EXPECT_EQ(widenBirthYear(0, QDate(2000, 1, 1)), 2000);
+    const int past = (year - 81) % 100; // a year the date boxes' window puts in the future
+    const QDate born(widenBirthYear(past), 7, 4);
+    ASSERT_LT(born.year(), year);
+    for (bool dayFirst : {false, true}) {
+        SCOPED_TRACE(dayFirst ? "day first" : "month first");
+        meetState().DateFormat = dayFirst ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("mm/dd/yyyy");
+        const QString stored = born.toString(dayFirst ? QStringLiteral("dd/MM/") : QStringLiteral("MM/dd/")) +
+                               QStringLiteral("%1").arg(past, 2, 10, QLatin1Char('0'));
+        SyncAthlete a;
+        a.birthdate = stored;
+        a.hasBirthdate = true;
+        EXPECT_TRUE(encodeAthlete(a).contains(QStringLiteral("dob=\"%1\"").arg(born.toString(Qt::ISODate))))
+            << encodeAthlete(a).toStdString();
+        EXPECT_EQ(birthDateOf(stored), born) << "the athlete screen";
+        EXPECT_EQ(sdif::birthDateText(stored, dayFirst), born.toString(QStringLiteral("MMddyyyy"))) << "SD3";
+        // A four-digit year reads as it stands.
+        const QString full = born.addYears(100).toString(dayFirst ? QStringLiteral("dd/MM/yyyy")
+                                                                  : QStringLiteral("MM/dd/yyyy"));
+        EXPECT_EQ(birthDateOf(full), born.addYears(100));
+        EXPECT_EQ(IsoBirthDate(full), born.addYears(100).toString(Qt::ISODate));
+        // The meet's own dates keep the date boxes' window.
+        EXPECT_EQ(IsoDate(stored), QDate(widenTwoDigitYear(past), 7, 4).toString(Qt::ISODate));
+    }
+}
+
 // The checks of OK on plain values, without the window.
 TEST_F(MeetSetupTest, OkChecksRefuseInOrderAndStoreNothing)
 {
@@ -973,7 +1009,13 @@ TEST_F(MeetSetupTest, LoadShowsTheStoredRow)
     EXPECT_EQ(v.poolLength, 2);
     EXPECT_EQ(v.courseOrder, QStringLiteral("SO"));
     EXPECT_EQ(v.meetStart, QStringLiteral("05/03/12"));
-    EXPECT_EQ(v.useSince, QStringLiteral("__/__/__"));
+    EXPECT_EQ(v.useSince, QStringLiteral("01/01/30")) << "1 January 2030 is a date";
+    // Only 1 January 1930, the value of an empty box, shows the empty mask.
+    db().execute(QStringLiteral("UPDATE meet SET USESINCEDATE = ?"),
+                 {QDateTime(QDate(1930, 1, 1), QTime(0, 0))});
+    MeetSetupValues empty;
+    loadMeetSetup(empty);
+    EXPECT_EQ(empty.useSince, QStringLiteral("__/__/__"));
     EXPECT_TRUE(v.enforce);
     EXPECT_FALSE(v.minQTime);
     EXPECT_EQ(v.primaryPrinterText(), QStringLiteral("Office Laser"));
