@@ -460,6 +460,16 @@ TEST_F(BackupRestoreTest, AFolderBeyondTheRestoresBoundsIsNotBackedUp)
          {{"data2.mdb", MaxRestoredDatabaseBytes + 1}},
          {Road::Sync},
          QStringLiteral("The file data2.mdb is larger than 1024 MB, more than a restore accepts.")},
+        // Names the restore refuses: a "\\" it reads as a folder, a ":" second as a drive.
+        {"a name holding a backslash",
+         {{"lane\\1.txt", 10}},
+         {Road::Command, Road::Sync},
+         QStringLiteral("The archive cannot be written: the entry \"lane\\1.txt\" is not at the root of the "
+                        "archive.")},
+        {"a name like a drive",
+         {{"c:x.txt", 10}},
+         {Road::Command, Road::Sync},
+         QStringLiteral("The archive cannot be written: the entry \"c:x.txt\" has an absolute path.")},
     };
     for (int slot = 1; slot <= 10; ++slot) {
         QFile f(path(QStringLiteral("CORVALEN%1.ZIP").arg(slot)));
