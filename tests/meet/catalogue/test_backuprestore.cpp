@@ -234,6 +234,31 @@ TEST_F(BackupRestoreTest, TheSavedMessageNamesTheArchiveAsTheFileSystemHasIt)
     }
 }
 
+// A backup killed while it wrote leaves the archive library's temporary file beside the archive: the
+// next backup to that folder removes such leftovers of this program's backups, and nothing else.
+TEST_F(BackupRestoreTest, TheNextBackupRemovesWhatAKilledBackupLeftBesideItsArchive)
+{
+    QTemporaryDir backups;
+    const QString folder = backups.path();
+    const QStringList leftovers{"CORVALENSPRING.ZIP.a1B2c3", "CorvalenAutumn.zip.Xy12Zq"};
+    const QStringList others{"notes.zip.abcdef", "CORVALENSPRING.ZIP.old", "CORVALENOLD.ZIP"};
+    for (const QString& name : leftovers + others) {
+        QFile f(folder + QLatin1Char('/') + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("left");
+    }
+    const QString written = folder + QStringLiteral("/CORVALENSPRING.ZIP");
+    answerSaveFile(folder + QStringLiteral("/spring"));
+    expectMsg(QString::fromLatin1(FileSavedTitle), savedText(written), vb::OK);
+    compressLoader();
+    verifyPrompts();
+    QStringList kept = QDir(folder).entryList(QDir::Files, QDir::Name);
+    QStringList expected = others;
+    expected << QStringLiteral("CORVALENSPRING.ZIP");
+    expected.sort();
+    EXPECT_EQ(kept, expected);
+}
+
 TEST_F(BackupRestoreTest, HostileArchivesAreRefusedWithNothingLeftBehind)
 {
     createMeet(QStringLiteral("Spring Open"), QStringLiteral("3/15/2026"));
