@@ -128,6 +128,31 @@ int widenTwoDigitYear(int twoDigits, const QDate& today)
     return year;
 }
 
+int widenBirthYear(int twoDigits, const QDate& today)
+{
+    const int last = today.year();
+    int year = last - last % 100 + twoDigits % 100;
+    if (year > last)
+        year -= 100;
+    return year;
+}
+
+QDate readBirthDate(const QString& text, bool dayFirst)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char('/'));
+    if (parts.size() != 3 || parts[0].size() != 2 || parts[1].size() != 2 ||
+        (parts[2].size() != 4 && parts[2].size() != 2))
+        return QDate();
+    bool ok1 = false, ok2 = false, ok3 = false;
+    const int a = parts[0].toInt(&ok1), b = parts[1].toInt(&ok2);
+    int year = parts[2].toInt(&ok3);
+    if (!ok1 || !ok2 || !ok3 || year < 0)
+        return QDate();
+    if (parts[2].size() == 2)
+        year = widenBirthYear(year);
+    return dayFirst ? QDate(year, b, a) : QDate(year, a, b);
+}
+
 namespace
 {
 

@@ -16,6 +16,12 @@ QString GetAge(const QDate& birthDate, const QDate& ageDate);
 // before today's year to 19 after it, so that the window slides with the calendar (in 2026: 46 is
 // 1946, 45 is 2045). Every reader of a typed two-digit year widens it here.
 int widenTwoDigitYear(int twoDigits, const QDate& today = QDate::currentDate());
+// The year of a birth date written with two digits: a birth date is never later than today, so the
+// one of the hundred years that end this year (in 2026: 26 is 2026, 27 is 1927).
+int widenBirthYear(int twoDigits, const QDate& today = QDate::currentDate());
+// A stored birth date text read in the order given: "MM/DD/YYYY" or "DD/MM/YYYY", or the same with
+// a two-digit year (older meet files), widened as a birth year. Invalid when it is no date.
+QDate readBirthDate(const QString& text, bool dayFirst);
 
 // Checks an eight-digit date typed in the order of meetState().DateFormat ("mm/dd/yyyy" month first,
 // anything else day first). An accepted date gets its slashes ("01312005" -> "01/31/2005") and the

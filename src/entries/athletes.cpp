@@ -858,8 +858,7 @@ bool EntryGridSource::enterByNumber(int row, const QString& typed, QString& show
 QDate birthDateOf(const QString& birthDate)
 {
     const bool monthFirst = meetState().DateFormat.startsWith(QLatin1String("mm"), Qt::CaseInsensitive);
-    return QDate::fromString(birthDate,
-                             monthFirst ? QStringLiteral("MM/dd/yyyy") : QStringLiteral("dd/MM/yyyy"));
+    return readBirthDate(birthDate, !monthFirst);
 }
 
 namespace

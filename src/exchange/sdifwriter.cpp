@@ -1,5 +1,7 @@
 #include "exchange/sdifwriter.h"
 
+#include "common/namesdates.h"
+
 #include "platform/val.h"
 #include "store/timetext.h"
 
@@ -119,6 +121,12 @@ void NormalizeBirthDate(QString& text, bool dayFirst)
 
 QString birthDateText(const QString& stored, bool dayFirst)
 {
+    // A two-digit year (older meet files) is a birth year: never later than this year.
+    if (stored.trimmed().size() == 8) {
+        const QDate born = readBirthDate(stored, dayFirst);
+        if (born.isValid())
+            return born.toString(QStringLiteral("MMddyyyy"));
+    }
     QString t;
     if (stored.trimmed().size() >= 10 && Val(stored.left(2)) > 0)
         t = stored.mid(0, 2) + stored.mid(3, 2) + stored.mid(6, 4);

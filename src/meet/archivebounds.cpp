@@ -1,5 +1,6 @@
 #include "meet/archivebounds.h"
 
+#include "platform/zip.h"
 #include "store/setupfile.h"
 
 namespace
@@ -30,6 +31,10 @@ QString meetArchiveBoundsProblem(const QList<MeetArchiveFile>& files)
             .arg(MaxMeetArchiveEntries);
     qint64 total = 0;
     for (const MeetArchiveFile& f : files) {
+        // The restore's own rule for names: a "\\" is read as a folder, a ":" second as a drive.
+        const QString refusedName = ZipArchive::checkEntryName(f.name, true);
+        if (!refusedName.isEmpty())
+            return QStringLiteral("The archive cannot be written: %1.").arg(refusedName);
         const qint64 bound = maxMeetArchiveEntrySize(f.name);
         if (f.size > bound)
             return QStringLiteral("The file %1 is larger than %2, more than a restore accepts.")

@@ -26,6 +26,7 @@ struct MeetArchiveFile {
     qint64 size = 0;
 };
 
-// Why a meet archive of these files could not be restored (their number, one file over its bound, or
-// their total), naming the file where one is at fault; the empty text when it could be.
+// Why a meet archive of these files could not be restored (their number, a name the restore refuses,
+// one file over its bound, or their total), naming the file where one is at fault; the empty text when
+// it could be.
 QString meetArchiveBoundsProblem(const QList<MeetArchiveFile>& files);

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace
@@ -161,6 +162,19 @@ QString readBackupFolder(const QString& archivePath, const QStringList& leftOut,
     return QString();
 }
 
+// The temporary files that a backup killed while it wrote left beside its archive in `folder` (the
+// archive library writes "<archive>.XXXXXX" and renames it at the end): removed at the next backup
+// there. Only leftovers of this program's own backups are touched.
+void removeBackupLeftovers(const QString& folder)
+{
+    static const QRegularExpression leftover(QStringLiteral("^corvalen.*\\.zip\\.[A-Za-z0-9]{6}$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+        if (leftover.match(name).hasMatch())
+            QFile::remove(dir.filePath(name));
+}
+
 // Why the restore would refuse the archive of these files, the database at databaseBytes.
 QString boundsProblem(const BackupFolder& b, qint64 databaseBytes)
 {
@@ -212,6 +226,7 @@ QString writeMeetBackup(const QString& archivePath, const QStringList& leftOut)
     sources.append({snapshot, b.databaseName});
     for (const QFileInfo& f : std::as_const(b.others))
         sources.append({f.absoluteFilePath(), f.fileName()});
+    removeBackupLeftovers(QFileInfo(archivePath).absolutePath());
     const ZipArchive::Result r = ZipArchive::create(archivePath, sources);
     return r.ok ? QString() : r.error;
 }

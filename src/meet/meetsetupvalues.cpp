@@ -7,6 +7,8 @@
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
+#include "platform/db/statement.h"
+#include "platform/db/transaction.h"
 #include "platform/prompts.h"
 #include "platform/resumenext.h"
 #include "platform/savefailure.h"
@@ -100,6 +102,46 @@ QString padded(const QString& s, int n)
 QDateTime stored(const QDate& d)
 {
     return QDateTime(d, QTime(0, 0));
+}
+
+// A stored birth date text ("07/01/2014", or "07/01/14" in older files) written in the other order:
+// day and month change places, the year stays as written. A text that is no date in the old order
+// is written from DOB; one without either stays as it is.
+QString birthDateInOrder(const QString& text, const QVariant& dob, bool dayFirstBefore, bool dayFirstAfter)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return text;
+    const QStringList parts = t.split(QLatin1Char('/'));
+    if (parts.size() == 3) {
+        bool ok1 = false, ok2 = false, ok3 = false;
+        const int a = parts[0].toInt(&ok1), b = parts[1].toInt(&ok2), y = parts[2].toInt(&ok3);
+        const bool yearShape = parts[2].size() == 4 || parts[2].size() == 2;
+        // A two-digit year is checked in a leap year's century, so 29 February stays a date.
+        const int year = parts[2].size() == 2 ? 2000 + y : y;
+        if (ok1 && ok2 && ok3 && yearShape && y >= 0 &&
+            (dayFirstBefore ? QDate(year, b, a) : QDate(year, a, b)).isValid())
+            return parts[1] + QLatin1Char('/') + parts[0] + QLatin1Char('/') + parts[2];
+    }
+    const QDate born = dob.toDateTime().date();
+    if (born.isValid())
+        return born.toString(dayFirstAfter ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy"));
+    return text;
+}
+
+// Every athlete's stored birth date text in the new order, so that every reader, which reads the
+// meet's order of the moment, reads the same date. DOB and the sync marks are not touched.
+void rewriteBirthDates(Database& db, bool dayFirstBefore, bool dayFirstAfter)
+{
+    Statement update = db.prepare(QStringLiteral("UPDATE athletes SET BIRTHDATE = ? WHERE ID = ?"));
+    Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT ID, BIRTHDATE, DOB FROM athletes WHERE trim(coalesce(BIRTHDATE, '')) <> ''"));
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString text = rs.field(1).toString();
+        const QString rewritten = birthDateInOrder(text, rs.field(2), dayFirstBefore, dayFirstAfter);
+        if (rewritten != text)
+            update.execute({rewritten, rs.field(0)});
+    }
 }
 
 } // namespace
@@ -196,10 +238,9 @@ void loadMeetSetup(MeetSetupValues& v)
         date("End", v.meetEnd);
         date("AgeUp", v.ageUp);
         const QDate since = dateOf(meet.field(QStringLiteral("UseSinceDate")));
-        v.useSince =
-            (!since.isValid() || (since.day() == 1 && since.month() == 1 && since.year() % 100 == 30))
-                ? L(EmptyDateMask)
-                : dateBoxText(since, dayFirst);
+        // 1 January 1930 is what OK stores for an empty box; 1 January 2030 is a date like any other.
+        v.useSince = (!since.isValid() || since == QDate(1930, 1, 1)) ? L(EmptyDateMask)
+                                                                      : dateBoxText(since, dayFirst);
         if (ValInt(v.meetStart.mid(6, 2)) == 0) {
             v.meetStart = L(DefaultMeetDate);
             v.meetEnd = L(DefaultMeetDate);
@@ -392,8 +433,11 @@ bool saveMeetSetup(MeetSetupValues& v, const SetupNotice& notice)
     const int laneCount = static_cast<int>(std::trunc(lanes));
     const int meetType = (v.meetType == 1 || v.meetType == 2) ? v.meetType : 3;
 
+    const bool dayFirstBefore = setupValue(SetupDateFormat) == QLatin1String("1");
     try {
         Database& db = meetDatabase();
+        // The meet row and the birth dates in its new date order are one write.
+        Transaction write(db);
 
         Recordset meet = db.openRecordset(QStringLiteral("meet"));
         QString oldCourse;
@@ -441,6 +485,9 @@ bool saveMeetSetup(MeetSetupValues& v, const SetupNotice& notice)
             meet.setField(QStringLiteral("dqcode"), v.dqSet);
         meet.update();
         meet.close();
+        if (dayFirstBefore != dayFirst)
+            rewriteBirthDates(db, dayFirstBefore, dayFirst);
+        write.commit();
 
         // The setup elements, then the file.
         getsetup(s.SetupValues);

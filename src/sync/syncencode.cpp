@@ -400,9 +400,10 @@ QString encodeAthlete(const SyncAthlete& a)
 {
     const QString mi = a.mi.trimmed().isEmpty() ? QStringLiteral(" ") : a.mi;
     return FormatArgs(QStringLiteral("     <Swimmer {0} {1} {2} {3} {4} {5} {6} /> {7} "),
-                      {attr("dbid", numText(a.dbid)), attr("dob", IsoDate(a.birthdate)), attr("gender", a.sex.trimmed()),
-                       attr("firstName", a.first.trimmed()), attr("lastName", a.last.trimmed()),
-                       attr("middleName", mi), attr("orgSwimmerID", a.reg), LF});
+                      {attr("dbid", numText(a.dbid)), attr("dob", IsoBirthDate(a.birthdate)),
+                       attr("gender", a.sex.trimmed()), attr("firstName", a.first.trimmed()),
+                       attr("lastName", a.last.trimmed()), attr("middleName", mi),
+                       attr("orgSwimmerID", a.reg), LF});
 }
 
 QString SessionStartTime(const QString& start, const QString& ampm)

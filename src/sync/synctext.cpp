@@ -107,6 +107,12 @@ QString twoChars(const QString& part)
 
 } // namespace
 
+QString IsoBirthDate(const QString& stored)
+{
+    const QDate born = readBirthDate(stored, dayFirst());
+    return born.isValid() ? born.toString(QStringLiteral("yyyy-MM-dd")) : IsoDate(stored);
+}
+
 QString IsoDate(const QString& typed)
 {
     const bool dmy = dayFirst();

@@ -24,6 +24,9 @@ QString XmlAttr(const QString& name, const QString& value, bool forced);
 // is "dd/mm/yyyy"). Texts that are no date keep their characters in place (13/45/10 -> 2010-13-45);
 // a text without two "/" gives empty text.
 QString IsoDate(const QString& typed);
+// A stored birth date as "yyyy-mm-dd": as IsoDate, but a two-digit year is a birth year, never later
+// than this year.
+QString IsoBirthDate(const QString& stored);
 
 // The reply as a document, for the older client: empty when the reply reader (ReplyTable) refuses it
 // (not well-formed, a document type, nested too deep, an element of too many attributes).

@@ -234,6 +234,31 @@ TEST_F(BackupRestoreTest, TheSavedMessageNamesTheArchiveAsTheFileSystemHasIt)
     }
 }
 
+// A backup killed while it wrote leaves the archive library's temporary file beside the archive: the
+// next backup to that folder removes such leftovers of this program's backups, and nothing else.
+TEST_F(BackupRestoreTest, TheNextBackupRemovesWhatAKilledBackupLeftBesideItsArchive)
+{
+    QTemporaryDir backups;
+    const QString folder = backups.path();
+    const QStringList leftovers{"CORVALENSPRING.ZIP.a1B2c3", "CorvalenAutumn.zip.Xy12Zq"};
+    const QStringList others{"notes.zip.abcdef", "CORVALENSPRING.ZIP.old", "CORVALENOLD.ZIP"};
+    for (const QString& name : leftovers + others) {
+        QFile f(folder + QLatin1Char('/') + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("left");
+    }
+    const QString written = folder + QStringLiteral("/CORVALENSPRING.ZIP");
+    answerSaveFile(folder + QStringLiteral("/spring"));
+    expectMsg(QString::fromLatin1(FileSavedTitle), savedText(written), vb::OK);
+    compressLoader();
+    verifyPrompts();
+    QStringList kept = QDir(folder).entryList(QDir::Files, QDir::Name);
+    QStringList expected = others;
+    expected << QStringLiteral("CORVALENSPRING.ZIP");
+    expected.sort();
+    EXPECT_EQ(kept, expected);
+}
+
 TEST_F(BackupRestoreTest, HostileArchivesAreRefusedWithNothingLeftBehind)
 {
     createMeet(QStringLiteral("Spring Open"), QStringLiteral("3/15/2026"));
@@ -460,6 +485,16 @@ TEST_F(BackupRestoreTest, AFolderBeyondTheRestoresBoundsIsNotBackedUp)
          {{"data2.mdb", MaxRestoredDatabaseBytes + 1}},
          {Road::Sync},
          QStringLiteral("The file data2.mdb is larger than 1024 MB, more than a restore accepts.")},
+        // Names the restore refuses: a "\\" it reads as a folder, a ":" second as a drive.
+        {"a name holding a backslash",
+         {{"lane\\1.txt", 10}},
+         {Road::Command, Road::Sync},
+         QStringLiteral("The archive cannot be written: the entry \"lane\\1.txt\" is not at the root of the "
+                        "archive.")},
+        {"a name like a drive",
+         {{"c:x.txt", 10}},
+         {Road::Command, Road::Sync},
+         QStringLiteral("The archive cannot be written: the entry \"c:x.txt\" has an absolute path.")},
     };
     for (int slot = 1; slot <= 10; ++slot) {
         QFile f(path(QStringLiteral("CORVALEN%1.ZIP").arg(slot)));

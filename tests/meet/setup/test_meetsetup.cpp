@@ -6,6 +6,7 @@
 #include "common/printreport.h"
 #include "common/ui/reportservices.h"
 #include "entries/athletes.h"
+#include "exchange/sdifwriter.h"
 #include "meet/dqprint.h"
 #include "meet/fixsetup.h"
 #include "meet/meetsetuprules.h"
@@ -28,6 +29,7 @@
 #include "store/setupfile.h"
 #include "store/updatedatabase.h"
 #include "support/foreignlock.h"
+#include "sync/syncencode.h"
 #include "sync/synctext.h"
 
 #include <QApplication>
@@ -728,6 +730,52 @@ TEST_F(MeetSetupTest, ChangingTheDateFormatKeepsEveryDateOfTheMeet)
                           r.value(QStringLiteral("RELAY1")).toString();
         return listed;
     };
+    // Birth dates typed in the meet's order of the moment: a day up to 12, a day above 12, none. Each
+    // reader (the athlete screen, the sync's date of birth, the SD3 birth date) reads the text in the
+    // meet's current order.
+    const struct {
+        const char* last;
+        QDate born; // invalid: no birth date
+    } births[] = {{"Early", QDate(2014, 7, 1)}, {"Late", QDate(2014, 3, 25)}, {"None", QDate()}};
+    for (const auto& b : births)
+        db().execute(QStringLiteral("INSERT INTO athletes (FIRST, LAST, SEX, AGE, CLUB, IR, DOB, HASCHANGED) "
+                                    "VALUES ('Bo', ?, 'F', '12', 1, 'I', ?, 0)"),
+                     {QString::fromLatin1(b.last),
+                      b.born.isValid() ? QVariant(QDateTime(b.born, QTime(0, 0))) : QVariant()});
+    const auto typeBirthDates = [&](bool dayFirst) {
+        for (const auto& b : births)
+            db().execute(QStringLiteral("UPDATE athletes SET BIRTHDATE = ? WHERE LAST = ?"),
+                         {b.born.isValid() ? b.born.toString(dayFirst ? QStringLiteral("dd/MM/yyyy")
+                                                                      : QStringLiteral("MM/dd/yyyy"))
+                                           : QString(),
+                          QString::fromLatin1(b.last)});
+    };
+    const auto birthDatesRead = [&](bool dayFirst) {
+        QStringList out;
+        for (const auto& b : births) {
+            const QString text =
+                db().scalar(QStringLiteral("SELECT coalesce(BIRTHDATE, '') FROM athletes WHERE LAST = ?"),
+                            {QString::fromLatin1(b.last)})
+                    .toString();
+            const QString sd3 = sdif::birthDateText(text, dayFirst);
+            out << QStringLiteral("%1 screen %2 sync %3 sd3 %4")
+                       .arg(QLatin1String(b.last), birthDateOf(text).toString(Qt::ISODate), IsoDate(text),
+                            QDate::fromString(sd3, QStringLiteral("MMddyyyy")).toString(Qt::ISODate));
+        }
+        return out;
+    };
+    const auto birthMarks = [&] {
+        return value(QStringLiteral("SELECT group_concat(LAST || ' ' || date(DOB) || ' ' || HASCHANGED) FROM "
+                                    "athletes WHERE FIRST = 'Bo'"))
+            .toString();
+    };
+    QStringList bornAsTyped;
+    for (const auto& b : births)
+        bornAsTyped << QStringLiteral("%1 screen %2 sync %2 sd3 %3")
+                           .arg(QLatin1String(b.last), b.born.toString(Qt::ISODate),
+                                b.born.isValid() ? b.born.toString(Qt::ISODate)
+                                                 : QStringLiteral("1990-01-01"));
+
     // An athlete born on 1 March, entered with her date typed in the meet's order.
     const auto enteredAge = [&](int format) {
         return ageOnAgeUpDate(
@@ -755,6 +803,9 @@ TEST_F(MeetSetupTest, ChangingTheDateFormatKeepsEveryDateOfTheMeet)
                 savesetup(meetState().SetupValues);
                 meetState().DateFormat =
                     dir.from == 1 ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("mm/dd/yyyy");
+                typeBirthDates(dir.from == 1);
+                EXPECT_EQ(birthDatesRead(dir.from == 1), bornAsTyped) << "before";
+                const QString marksBefore = birthMarks();
                 const QStringList agesBefore = athleteAges();
                 const QString ageBefore = enteredAge(dir.from);
                 const int last = dir.chosen.last();
@@ -794,6 +845,9 @@ TEST_F(MeetSetupTest, ChangingTheDateFormatKeepsEveryDateOfTheMeet)
                           last == 1 ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("mm/dd/yyyy"));
                 EXPECT_EQ(athleteAges(), agesBefore);
                 EXPECT_EQ(enteredAge(last), ageBefore);
+                // Every stored birth date reads the same in the new order; DOB and the sync marks stay.
+                EXPECT_EQ(birthDatesRead(last == 1), bornAsTyped) << "after";
+                EXPECT_EQ(birthMarks(), marksBefore);
             }
         }
     }
@@ -843,6 +897,41 @@ TEST_F(MeetSetupTest, TwoDigitYearsAreWidenedInAWindowThatSlidesWithTheYear)
     EXPECT_EQ(value(QStringLiteral("SELECT START FROM meet")).toDateTime().date(), QDate(2030, 1, 15));
     EXPECT_EQ(value(QStringLiteral("SELECT \"END\" FROM meet")).toDateTime().date(), QDate(2030, 1, 16));
     EXPECT_EQ(value(QStringLiteral("SELECT USESINCEDATE FROM meet")).toDateTime().date(), QDate(1999, 6, 1));
+}
+
+// A birth date stored with a two-digit year (older meet files) is never later than today: every road
+// that reads a birth date takes the hundred years that end this year, while the meet's own dates keep
+// the window of the date boxes.
+TEST_F(MeetSetupTest, ATwoDigitBirthYearIsNeverLaterThanThisYear)
+{
+    const int year = QDate::currentDate().year();
+    EXPECT_EQ(widenBirthYear(26, QDate(2026, 12, 30)), 2026);
+    EXPECT_EQ(widenBirthYear(27, QDate(2026, 12, 30)), 1927);
+    EXPECT_EQ(widenBirthYear(45, QDate(2026, 12, 30)), 1945);
+    EXPECT_EQ(widenBirthYear(0, QDate(2000, 1, 1)), 2000);
+    const int past = (year - 81) % 100; // a year the date boxes' window puts in the future
+    const QDate born(widenBirthYear(past), 7, 4);
+    ASSERT_LT(born.year(), year);
+    for (bool dayFirst : {false, true}) {
+        SCOPED_TRACE(dayFirst ? "day first" : "month first");
+        meetState().DateFormat = dayFirst ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("mm/dd/yyyy");
+        const QString stored = born.toString(dayFirst ? QStringLiteral("dd/MM/") : QStringLiteral("MM/dd/")) +
+                               QStringLiteral("%1").arg(past, 2, 10, QLatin1Char('0'));
+        SyncAthlete a;
+        a.birthdate = stored;
+        a.hasBirthdate = true;
+        EXPECT_TRUE(encodeAthlete(a).contains(QStringLiteral("dob=\"%1\"").arg(born.toString(Qt::ISODate))))
+            << encodeAthlete(a).toStdString();
+        EXPECT_EQ(birthDateOf(stored), born) << "the athlete screen";
+        EXPECT_EQ(sdif::birthDateText(stored, dayFirst), born.toString(QStringLiteral("MMddyyyy"))) << "SD3";
+        // A four-digit year reads as it stands.
+        const QString full = born.addYears(100).toString(dayFirst ? QStringLiteral("dd/MM/yyyy")
+                                                                  : QStringLiteral("MM/dd/yyyy"));
+        EXPECT_EQ(birthDateOf(full), born.addYears(100));
+        EXPECT_EQ(IsoBirthDate(full), born.addYears(100).toString(Qt::ISODate));
+        // The meet's own dates keep the date boxes' window.
+        EXPECT_EQ(IsoDate(stored), QDate(widenTwoDigitYear(past), 7, 4).toString(Qt::ISODate));
+    }
 }
 
 // The checks of OK on plain values, without the window.
@@ -920,7 +1009,13 @@ TEST_F(MeetSetupTest, LoadShowsTheStoredRow)
     EXPECT_EQ(v.poolLength, 2);
     EXPECT_EQ(v.courseOrder, QStringLiteral("SO"));
     EXPECT_EQ(v.meetStart, QStringLiteral("05/03/12"));
-    EXPECT_EQ(v.useSince, QStringLiteral("__/__/__"));
+    EXPECT_EQ(v.useSince, QStringLiteral("01/01/30")) << "1 January 2030 is a date";
+    // Only 1 January 1930, the value of an empty box, shows the empty mask.
+    db().execute(QStringLiteral("UPDATE meet SET USESINCEDATE = ?"),
+                 {QDateTime(QDate(1930, 1, 1), QTime(0, 0))});
+    MeetSetupValues empty;
+    loadMeetSetup(empty);
+    EXPECT_EQ(empty.useSince, QStringLiteral("__/__/__"));
     EXPECT_TRUE(v.enforce);
     EXPECT_FALSE(v.minQTime);
     EXPECT_EQ(v.primaryPrinterText(), QStringLiteral("Office Laser"));
