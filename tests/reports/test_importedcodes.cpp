@@ -13,6 +13,7 @@
 #include "store/notifier.h"
 #include "store/timetext.h"
 #include "support/chromiumdom.h"
+#include "support/roundsave.h"
 
 #include <QRegularExpression>
 
@@ -238,18 +239,7 @@ protected:
         }
         return out;
     }
-    void saveRound(int event, int roundOption)
-    {
-        ResultsScreenState st;
-        st.EventNumber = static_cast<qint16>(event);
-        st.RoundOption = roundOption;
-        ASSERT_EQ(getevent(st), LoadOutcome::Loaded) << event;
-        qint16 nosaver = 0;
-        ScriptedPrompts lenient{ScriptedPrompts::Mode::Lenient};
-        lenient.install();
-        EXPECT_EQ(saveevent(st, nosaver), SaveOutcome::Saved) << event;
-        lenient.uninstall();
-    }
+    void saveRound(int event, int roundOption) { saveRoundAsTheScreenDoes(event, roundOption); }
 
     Seam<void(Database&, const QSet<int>&)>::Answer m_placing;
     Seam<void(Database&, const QSet<int>&)>::Answer m_points;

@@ -6,6 +6,7 @@
 #include "sdifimportfixture.h"
 #include "store/meetstate.h"
 #include "store/notifier.h"
+#include "support/roundsave.h"
 
 // Result codes of an SD3 results file come without a place (other programs write 0 for them): the
 // import gives each the place the results screen's save gives such a swim, so that every reader
@@ -327,18 +328,7 @@ protected:
         }
     }
     // The results screen's load and save of one round.
-    void saveRound(int event, int roundOption)
-    {
-        ResultsScreenState st;
-        st.EventNumber = static_cast<qint16>(event);
-        st.RoundOption = roundOption;
-        ASSERT_EQ(getevent(st), LoadOutcome::Loaded) << event;
-        qint16 nosaver = 0;
-        ScriptedPrompts lenient{ScriptedPrompts::Mode::Lenient};
-        lenient.install();
-        EXPECT_EQ(saveevent(st, nosaver), SaveOutcome::Saved) << event;
-        lenient.uninstall();
-    }
+    void saveRound(int event, int roundOption) { saveRoundAsTheScreenDoes(event, roundOption); }
     QByteArray exported()
     {
         SdifExportSettings s;
