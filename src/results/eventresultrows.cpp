@@ -63,6 +63,36 @@ QString recordMarks(const QVariant& result, bool exhibition, const ResultRowCont
     return rec;
 }
 
+// The heading word of a swimmer's sex in a mixed event; none for a relay team ("X").
+QString sexWord(const QString& sex)
+{
+    const QString s = sex.trimmed().toUpper();
+    if (s == QLatin1String("F"))
+        return QStringLiteral("GIRLS");
+    if (s == QLatin1String("M"))
+        return QStringLiteral("BOYS");
+    return QString();
+}
+
+// A time-standard class's heading, as Meet Results heads it: the class with the sex of its first
+// rows ("A DIVISION GIRLS"), then the other sex alone ("BOYS"); a sub group under its ages.
+QString classHeading(const QString& label, const QString& word, const ResultEntry& e, const ResultRowContext& c,
+                     ListingState& ls)
+{
+    QStringList parts{label};
+    if (!word.isEmpty()) {
+        if (ls.classFirstSex.isEmpty())
+            ls.classFirstSex = word;
+        if (word != ls.classFirstSex && !c.multiAge)
+            parts.clear();
+        parts << word;
+    }
+    if (c.multiAge && e.multi >= 0 && e.multi < c.subLow.size())
+        parts << AgeGroupText(qint16(c.subLow.at(e.multi)), qint16(c.subHigh.at(e.multi)), QString()).trimmed();
+    parts.removeAll(QString());
+    return fit(parts.join(QLatin1Char(' ')), 30);
+}
+
 void newGroup(PassState& pass)
 {
     ++pass.SectionNumber;
@@ -202,10 +232,10 @@ QString finalsRules(const ResultEntry& e, ReportRow& row, const ResultRowContext
         row.GROUP = fit(ageGroupLabel(e, c), 30);
         ageLabel = true;
     }
-    if (c.mixed()) {
-        const QString word = pass.PassSex == QLatin1String("F") ? QStringLiteral("GIRLS") : QStringLiteral("BOYS");
+    // A mixed relay team is of neither sex: no sex heading, as on Meet Results' paper.
+    const QString word = !c.mixed() ? QString() : sexWord(c.ir == QLatin1String("R") ? e.sex : pass.PassSex);
+    if (!word.isEmpty())
         row.GROUP = fit(c.multiAge ? word + QLatin1Char(' ') + ageGroupLabel(e, c) : word, 30);
-    }
     row.multiage = ageLabel ? QStringLiteral("1") : QStringLiteral("0");
 
     const bool placed = (e.exhibition == 0 && timeText.contains(QLatin1Char('.'))) || o.ChkByHeat;
@@ -247,7 +277,7 @@ QString finalsRules(const ResultEntry& e, ReportRow& row, const ResultRowContext
         else if (aCut && c.abMeet && bCut && pass.FinalPass == 3)
             label = QStringLiteral("C DIVISION");
         if (!label.isEmpty()) {
-            row.GROUP = label;
+            row.GROUP = classHeading(label, word, e, c, ls);
             const QString result = stored(e.finalTime);
             if (result == ls.previousFinalResult && ls.placedCount != 1)
                 ++ls.classTieRun;
@@ -337,11 +367,19 @@ void ListingState::startPass()
 {
     previousFinalResult = QStringLiteral(" ");
     placedCount = 0;
+    classFirstSex.clear();
     // A new pass begins a new heat group even in the heat that ended the last pass.
     previousHeat = 0;
     heatRowCount = 0;
     heatTieCount = 0;
     previousHeatResult.clear();
+}
+
+void ListingState::startSex()
+{
+    placedCount = 0;
+    classTieRun = 0;
+    previousFinalResult = QStringLiteral(" ");
 }
 
 void ListingState::startWalk()

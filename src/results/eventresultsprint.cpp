@@ -482,6 +482,7 @@ BuildEnd buildEventResultRows(ResultsScreenState& s, const EventResultsOptions& 
                 if (c.mixed() && !c.multiAge && e.sex.trimmed() == QLatin1String("M") &&
                     pass.PassSex == QLatin1String("F")) {
                     pass.PassSex = QStringLiteral("M");
+                    ls.startSex();
                     ls.rowNumber = 0;
                     ls.previousTimeText.clear();
                     ls.sectionOffset = 0;
@@ -521,8 +522,11 @@ BuildEnd buildEventResultRows(ResultsScreenState& s, const EventResultsOptions& 
             continue;
         }
         if ((aPasses && pass.FinalPass == 1) || (abPasses && pass.FinalPass < 3)) {
+            // Each class lists every sub group and both sexes again, girls first.
             ++pass.FinalPass;
             ++pass.SectionNumber;
+            pass.SubEvent = 1;
+            pass.PassSex = c.mixed() ? QStringLiteral("F") : QString();
             continue;
         }
         break;

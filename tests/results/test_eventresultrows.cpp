@@ -342,6 +342,24 @@ TEST(EventResultRows, MixedEventLabelsAndPoints)
     EXPECT_EQ(walk({e}, plain, pass, ls)[0].POINTS, QString());
 }
 
+// A mixed relay's teams are of neither sex: no "GIRLS" heading, as on Meet Results' paper; a team of
+// one sex in a mixed relay keeps its sex's heading.
+TEST(EventResultRows, AMixedRelayTeamIsHeadedByNoSex)
+{
+    ResultRowContext c = timedFinal();
+    c.eventSex = QStringLiteral("X");
+    c.ir = QStringLiteral("R");
+    PassState pass;
+    pass.PassSex = QStringLiteral("F");
+    ListingState ls;
+    ResultEntry team = finalSwim(QStringLiteral("120.00"), 1);
+    team.sex = QStringLiteral("X");
+    ResultEntry girls = finalSwim(QStringLiteral("121.00"), 2);
+    const QVector<ReportRow> rows = walk({team, girls}, c, pass, ls);
+    EXPECT_EQ(rows[0].GROUP, QString());
+    EXPECT_EQ(rows[1].GROUP, QStringLiteral("GIRLS"));
+}
+
 TEST(EventResultRows, PrelimsFinalistHeadings)
 {
     struct Case {
