@@ -55,7 +55,8 @@ QString recordMarks(const QVariant& result, bool exhibition, const ResultRowCont
         if (!cutTime.contains(QLatin1Char('.')))
             continue;
         const double cut = Val(TimeToSeconds(cutTime, c.diving));
-        if ((!c.diving && cut >= r) || (c.diving && r >= cut)) {
+        // A diving score reaches the cut at or above it; a code (stored below 1) never does.
+        if ((!c.diving && cut >= r) || (c.diving && r > 1 && r >= cut)) {
             rec += QChar(96 + n);
             break;
         }

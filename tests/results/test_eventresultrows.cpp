@@ -1,4 +1,5 @@
 #include "results/eventresultrows.h"
+#include "reference/eventcuts.h"
 
 #include <gtest/gtest.h>
 
@@ -170,7 +171,11 @@ TEST(EventResultRows, RecordAndCutMarks)
         {"diving at the record", true, {"250.00"}, {}, "250.00", 0, "*"},
         {"diving above the record", true, {"250.00"}, {}, "260.00", 0, "*"},
         {"diving below the record", true, {"250.00"}, {}, "240.00", 0, ""},
-        {"diving reaches a cut", true, {}, {"JO         200.00 "}, "210.00", 0, "a"},
+        // The cut line as the cut readers write a diving event's 200.00.
+        {"diving reaches a cut", true, {}, {cutEntry(QStringLiteral("JO"), QStringLiteral(" "), QStringLiteral("200.00"), true)}, "210.00", 0, "a"},
+        {"diving at the cut", true, {}, {cutEntry(QStringLiteral("JO"), QStringLiteral(" "), QStringLiteral("200.00"), true)}, "200.00", 0, "a"},
+        {"diving below the cut", true, {}, {cutEntry(QStringLiteral("JO"), QStringLiteral(" "), QStringLiteral("200.00"), true)}, "150.00", 0, ""},
+        {"a diving code never reaches a cut", true, {}, {cutEntry(QStringLiteral("JO"), QStringLiteral(" "), QStringLiteral("0.50"), true)}, ".96", 0, ""},
     };
     for (const Case& k : cases) {
         ResultRowContext c = timedFinal();

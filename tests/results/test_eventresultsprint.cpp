@@ -7,6 +7,7 @@
 #include "platform/report/reportlayout.h"
 #include "platform/report/reportpaint.h"
 #include "platform/report/reporttemplate.h"
+#include "results/eventresultspage.h"
 #include "results/eventresultsprint.h"
 #include "results/resultscontroller.h"
 #include "results/save.h"
@@ -21,6 +22,7 @@
 #include "support/recordingprompts.h"
 #include "support/seamanswer.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -599,4 +601,60 @@ TEST_F(EventResultsPrintTest, TheScoringScreensOwnRunAsksAboutPointValuesAfterAn
     exec(QStringLiteral("DELETE FROM points"));
     CurrentTeamScoresMode() = QStringLiteral("1B4  ");
     EXPECT_EQ(scoreOnTheScreen(1), (QStringList{noIndividual, noRelay})) << "no point values";
+}
+
+// A diving cut of 200.00 from the meet's cut rows: the print and its web page list it as a score and
+// mark the scores at or above it, never a lower score or a code; a multi-age event's sub group cut the
+// same.
+TEST_F(EventResultsPrintTest, ADivingCutIsPrintedAsAScoreAndMarksTheScoresAtOrAboveIt)
+{
+    for (const bool multiAge : {false, true}) {
+        SCOPED_TRACE(multiAge ? "multi-age" : "one age group");
+        exec(QStringLiteral("DELETE FROM events"));
+        exec(QStringLiteral("DELETE FROM entries"));
+        exec(QStringLiteral("DELETE FROM athletes"));
+        exec(QStringLiteral("DELETE FROM cuts1"));
+        Event e;
+        e.number = 8;
+        e.stroke = QStringLiteral("1 METER DIVING");
+        if (multiAge) {
+            e.multiage = QStringLiteral("YES");
+            e.sub = QStringLiteral("A");
+            e.subLow = QStringLiteral("9");
+            e.subHigh = QStringLiteral("10");
+        }
+        addEvent(e);
+        exec(QStringLiteral("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (8, '200.00', '1', "
+                            "'JO', 'S', ?)"),
+             {multiAge ? QStringLiteral("A") : QString()});
+        const char* scores[] = {"250.10", "200.00", "150.00", ".96", ".95"};
+        for (int i = 0; i < 5; ++i) {
+            addAthlete(801 + i, QStringLiteral("F"), 10);
+            addEntry(801 + i, 8,
+                     {{QStringLiteral("FINALTIME"), QString::fromLatin1(scores[i])}, {QStringLiteral("FINALPLACE"), i + 1},
+                      {QStringLiteral("MULTI"), multiAge ? 1 : 0}});
+        }
+        show(8);
+        state.SavedEvent = 8;
+        state.GridChanged = false;
+        options.chkCuts = true;
+        options.chkinclude[4] = options.chkinclude[5] = true; // DQ's and scratches listed
+        outputs.clear();
+        ASSERT_EQ(print(), PrintEnd::Printed);
+        ASSERT_EQ(outputs.size(), 1);
+        EXPECT_EQ(outputs[0].marks, (QStringList{"Swimmer No801|a", "Swimmer No802|a", "Swimmer No803|",
+                                                 "Swimmer No804|", "Swimmer No805|"}));
+        const QString line = meetState().ReportDatabase->scalar(QStringLiteral("SELECT cut1 FROM hstable6")).toString();
+        EXPECT_EQ(line.trimmed(), QStringLiteral("JO            200.00 a"));
+        QTemporaryDir folder;
+        setupValue(SetupHtmlFolder) = folder.path();
+        state.HtmlFileName = QStringLiteral("ev8.htm");
+        ASSERT_TRUE(PRINTHTML(state));
+        QFile page(folder.filePath(QStringLiteral("ev8.htm")));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(page.readAll());
+        EXPECT_TRUE(text.contains(QStringLiteral("JO            200.00 a"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("3:20.00")));
+        state.HtmlFileName.clear();
+    }
 }
