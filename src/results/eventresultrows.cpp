@@ -560,9 +560,12 @@ QVector<QString> splitFieldTexts(int style, const QStringList& splitTimes, const
     const double L = N / 4.0;
     const bool individual = ir == QLatin1String("I");
     QString legStart;
+    // A lap is taken against the last split that is not blank (a missed lap leaves its split blank).
+    QString prev;
     for (int k = 1; k <= N; ++k) {
         const QString& ck = splitTimes.at(k - 1);
-        const QString prev = k > 1 ? splitTimes.at(k - 2).trimmed() : QString();
+        if (k > 1 && !splitTimes.at(k - 2).trimmed().isEmpty())
+            prev = splitTimes.at(k - 2).trimmed();
         if (style == 1) {
             store(k == 1 ? clean(ck) : lap(prev, ck));
         } else if (style == 2) {
@@ -583,12 +586,13 @@ QVector<QString> splitFieldTexts(int style, const QStringList& splitTimes, const
                         store(bracket(lap(prev, ck)));
                     }
                     const double last = k / L;
-                    if (std::fabs(last - std::round(last)) < 1e-9)
+                    if (std::fabs(last - std::round(last)) < 1e-9 && !ck.trimmed().isEmpty())
                         legStart = ck;
                 } else {
                     store(clean(ck));
                     store(bracket(lap(prev, ck)));
-                    legStart = ck;
+                    if (!ck.trimmed().isEmpty())
+                        legStart = ck;
                 }
                 if (ir == QLatin1String("R") && N == 8 && (n + 3) % 8 == 0)
                     n += 4;

@@ -588,6 +588,34 @@ TEST(EventResultRows, SplitTexts)
     EXPECT_FALSE(all.at(66).isEmpty());
 }
 
+// A missed lap leaves its split blank: the next lap is taken against the last split that is not blank,
+// in every split style (a relay's leg too).
+TEST(EventResultRows, TheLapAfterABlankSplitIsTakenAgainstTheLastTime)
+{
+    const auto texts = [](const QVector<QString>& fields, int upTo) {
+        QStringList out;
+        for (int n = 1; n <= upTo; ++n)
+            out << fields.at(n);
+        return out;
+    };
+    const QStringList missed = {QStringLiteral("  :29.00"), QStringLiteral("  "), QStringLiteral(" 1:32.00"),
+                                QStringLiteral(" 2:04.00")};
+    EXPECT_EQ(texts(splitFieldTexts(1, missed, QStringLiteral("I"), false), 4),
+              (QStringList{"29.00", "", "1:03.00", "32.00"}));
+    EXPECT_EQ(texts(splitFieldTexts(2, missed, QStringLiteral("I"), false), 4),
+              (QStringList{"29.00", "", "1:32.00", "2:04.00"}));
+    EXPECT_EQ(texts(splitFieldTexts(3, missed, QStringLiteral("I"), false), 8),
+              (QStringList{"Splits:", "[29.00]", "", "", "1:32.00", "[1:03.00]", "2:04.00", "[32.00]"}));
+    // A relay of eight splits whose first leg's closing split is blank: the second leg runs from the
+    // last time of the first.
+    const QStringList relay = {QStringLiteral("30.00"), QStringLiteral(" "),     QStringLiteral("1:30.00"),
+                               QStringLiteral("2:00.00"), QStringLiteral("2:30.00"), QStringLiteral("3:00.00"),
+                               QStringLiteral("3:30.00"), QStringLiteral("4:00.00")};
+    const QVector<QString> legs = splitFieldTexts(3, relay, QStringLiteral("R"), false);
+    EXPECT_EQ(texts(legs, 12), (QStringList{"Splits:", "[30.00]", "", "", "", "", "", "", "Splits:", "[1:00.00]",
+                                            "1:30.00", "[30.00]"}));
+}
+
 TEST(EventResultRows, FormatRecordsLines)
 {
     const RecordLineValues pool{QStringLiteral("Pool Record"), QStringLiteral("Maximiliana"), QStringLiteral("Wolfe"),

@@ -494,6 +494,43 @@ TEST_F(EventResultsPrintTest, ThePdfOfOneEventShowsItsRows)
     EXPECT_TRUE(text.contains(QStringLiteral("2 Swimmer No1702 10 Riverside 1:05.10"))) << text.toStdString();
 }
 
+// The preview after a scoring run lists the current team scores by sequence, then place, whatever
+// order the run wrote them in.
+TEST_F(EventResultsPrintTest, TheCurrentTeamScoresAreListedByPlace)
+{
+    savedFinal(17, {QStringLiteral("62.34"), QStringLiteral("65.10")});
+    QVector<ReportRow> rows;
+    ASSERT_EQ(buildEventResultRows(state, options, rows), BuildEnd::Built);
+    storeEventResultRows(QStringLiteral("hstable6"), rows);
+    Database& report = *meetState().ReportDatabase;
+    report.execute(QStringLiteral("DELETE FROM hstable"));
+    const struct {
+        const char* team;
+        int place;
+        const char* points;
+    } written[] = {{"North Shore Marlins", 3, "94.000"}, {"Lakeview Dolphins", 2, "113.000"}, {"Riverside", 1, "159.000"}};
+    for (const auto& w : written)
+        report.execute(QStringLiteral("INSERT INTO hstable (TEAM, PLACE, POINTS, IR, \"SEQUENCE\") VALUES (?, ?, ?, 'T', 1)"),
+                       {QString::fromLatin1(w.team), QString::number(w.place), QString::fromLatin1(w.points)});
+    SetReportHeader();
+    ReportTemplate t;
+    QString error;
+    ASSERT_TRUE(loadReportTemplate(QStringLiteral("zarnevresultswithscores"), t, error)) << error.toStdString();
+    DatabaseRowSource source(meetState().ReportDatabase);
+    const auto model = layoutReport(t, source, {}, error);
+    ASSERT_TRUE(model.has_value()) << error.toStdString();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("results.pdf"));
+    ASSERT_TRUE(writeReportPdf(*model, pdf, error)) << error.toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Current Team Scores 1 Riverside 159.000 2 Lakeview Dolphins 113.000 "
+                                             "3 North Shore Marlins 94.000")))
+        << text.toStdString();
+}
+
 TEST_F(EventResultsPrintTest, RelaySwimmersAndSplitsOfTheRoundListed)
 {
     Event e;
