@@ -278,6 +278,76 @@ TEST_F(EventResultsPrintTest, ARecordsSubLetterInLowerCaseMarksItsOwnSubGroupsSw
               (QStringList{"Swimmer No701|*", "Swimmer No702|", "Swimmer No703|*", "Swimmer No704|"}));
 }
 
+// A multi-age event prints each sub group's record and cut lines at the head of its own rows, on paper
+// and on the web page.
+TEST_F(EventResultsPrintTest, EachSubGroupShowsItsOwnRecordAndCutLines)
+{
+    Event e;
+    e.number = 9;
+    e.multiage = QStringLiteral("YES");
+    for (const auto& [sub, low, high] : {std::tuple{"A", "9", "10"}, std::tuple{"B", "11", "12"}}) {
+        e.sub = QString::fromLatin1(sub);
+        e.subLow = QString::fromLatin1(low);
+        e.subHigh = QString::fromLatin1(high);
+        addEvent(e);
+    }
+    exec(QStringLiteral("INSERT INTO records (EVENT, NAMEE, FIRST, LAST, TIME, SUB) VALUES (9, 'MEET', 'Ida', 'Old', "
+                        "'  :33.00', 'A'), (9, 'MEET', 'Jo', 'Older', '  :30.00', 'B')"));
+    exec(QStringLiteral("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (9, '35.00', '1', 'JOA', 'S', "
+                        "'A'), (9, '31.00', '1', 'JOB', 'S', 'B')"));
+    const struct {
+        int id, age, multi;
+        const char* time;
+    } swims[] = {{901, 10, 1, "34.00"}, {902, 12, 2, "29.90"}};
+    for (const auto& w : swims) {
+        addAthlete(w.id, QStringLiteral("F"), w.age);
+        addEntry(w.id, 9,
+                 {{QStringLiteral("FINALTIME"), QString::fromLatin1(w.time)}, {QStringLiteral("FINALPLACE"), 1},
+                  {QStringLiteral("FINALHEAT"), 1}, {QStringLiteral("FINALLANE"), w.multi}, {QStringLiteral("MULTI"), w.multi}});
+    }
+    show(9);
+    state.SavedEvent = 9;
+    state.GridChanged = false;
+    options.chkrecords = options.chkCuts = true;
+    QVector<ReportRow> rows;
+    ASSERT_EQ(buildEventResultRows(state, options, rows), BuildEnd::Built);
+    storeEventResultRows(QStringLiteral("hstable6"), rows);
+    SetReportHeader();
+    ReportTemplate t;
+    QString error;
+    ASSERT_TRUE(loadReportTemplate(QStringLiteral("zarnevresults1"), t, error)) << error.toStdString();
+    DatabaseRowSource source(meetState().ReportDatabase);
+    const auto model = layoutReport(t, source, {}, error);
+    ASSERT_TRUE(model.has_value()) << error.toStdString();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("results.pdf"));
+    ASSERT_TRUE(writeReportPdf(*model, pdf, error)) << error.toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    const QStringList inOrder{"Ida Old", "JOA", "Swimmer No901", "Jo Older", "JOB", "Swimmer No902"};
+    qsizetype at = -1;
+    for (const QString& piece : inOrder) {
+        const qsizetype next = text.indexOf(piece, at + 1);
+        EXPECT_GT(next, at) << piece.toStdString() << " in " << text.toStdString();
+        at = std::max(at, next);
+    }
+
+    setupValue(SetupHtmlFolder) = dir.path();
+    state.HtmlFileName = QStringLiteral("ev9.htm");
+    ASSERT_TRUE(PRINTHTML(state));
+    QFile page(dir.filePath(QStringLiteral("ev9.htm")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromLatin1(page.readAll());
+    at = -1;
+    for (const QString& piece : inOrder) {
+        const qsizetype next = html.indexOf(piece, at + 1);
+        EXPECT_GT(next, at) << piece.toStdString() << " on the page " << html.toStdString();
+        at = std::max(at, next);
+    }
+}
+
 TEST_F(EventResultsPrintTest, ByDivisionSkipsEmptyDivisions)
 {
     savedFinal(7, {QStringLiteral("30.00"), QStringLiteral("31.00"), QStringLiteral("32.00")});
