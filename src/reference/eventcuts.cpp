@@ -157,16 +157,19 @@ void GetSubCuts(qint16& count, QVector<QString>& texts, qint16 eventNumber, cons
     prepareTexts(count, texts);
     // The hardest cut first: the fastest time, the highest diving score.
     const bool diving = divingEvent(eventNumber);
-    const QString order = diving ? QStringLiteral(" ORDER BY val(CUT) DESC") : QStringLiteral(" ORDER BY val(CUT)");
+    const QString order =
+        diving ? QStringLiteral(" ORDER BY val(CUT) DESC") : QStringLiteral(" ORDER BY val(CUT)");
     Recordset rs =
         sub.trimmed().isEmpty()
             ? meetDatabase().openRecordset(
                   QStringLiteral("SELECT Name, SUB, CUT FROM cuts1 WHERE EVENT = ? AND "
-                                 "trim(coalesce(CUT, '')) <> ''") + order,
+                                 "trim(coalesce(CUT, '')) <> ''") +
+                      order,
                   {int(eventNumber)})
             : meetDatabase().openRecordset(
                   QStringLiteral("SELECT Name, SUB, CUT FROM cuts1 WHERE EVENT = ? AND SUB = ? AND "
-                                 "trim(coalesce(CUT, '')) <> ''") + order,
+                                 "trim(coalesce(CUT, '')) <> ''") +
+                      order,
                   {int(eventNumber), sub});
     for (; !rs.eof(); rs.moveNext())
         appendEntry(count, texts,

@@ -7,8 +7,8 @@
 #include "platform/textrules.h"
 #include "platform/val.h"
 #include "reports/specialcommon.h"
-#include "results/agebounds.h"
 #include "reports/specialreports.h"
+#include "results/agebounds.h"
 #include "scoring/scoringrun.h"
 #include "store/currentevent.h"
 #include "store/eventlists.h"
@@ -391,7 +391,8 @@ struct DualGroup {
     bool whole = true;
     int multi = 0;
     QString sex; // empty: either
-    QString masters; // a masters age group (MASTERSPLACE's sex and age), "*" the swims of none; empty: not masters
+    // A masters age group (MASTERSPLACE's sex and age), "*" the swims of none; empty: not masters.
+    QString masters;
     QString label;
     bool holds(const DualSwim& s) const
     {
@@ -412,7 +413,7 @@ QString mastersGroupLabel(const QString& group, bool relay)
     const QVector<qint16>& lows = relay ? rl : il;
     const QVector<qint16>& highs = relay ? rh : ih;
     const QChar sex = group.isEmpty() ? QChar() : group.at(0);
-    const QString word = sex == u'F' ? (relay ? QStringLiteral("Female") : QStringLiteral("Women"))
+    const QString word = sex == u'F'   ? (relay ? QStringLiteral("Female") : QStringLiteral("Women"))
                          : sex == u'M' ? (relay ? QStringLiteral("Male") : QStringLiteral("Men"))
                                        : QStringLiteral("Mixed");
     const int age = ValInt(group.mid(1, 6));
@@ -434,7 +435,8 @@ QVector<DualGroup> mastersGroups(const CurrentEvent& cur, const QVector<DualSwim
     for (const DualSwim& s : swims) {
         if (s.mastersGroup.trimmed().isEmpty())
             continue;
-        if (std::any_of(groups.cbegin(), groups.cend(), [&](const DualGroup& g) { return g.masters == s.mastersGroup; }))
+        if (std::any_of(groups.cbegin(), groups.cend(),
+                        [&](const DualGroup& g) { return g.masters == s.mastersGroup; }))
             continue;
         DualGroup g;
         g.whole = false;
@@ -447,7 +449,8 @@ QVector<DualGroup> mastersGroups(const CurrentEvent& cur, const QVector<DualSwim
                std::make_pair(b.masters.left(1), ValInt(b.masters.mid(1)));
     });
     // Swims the save left without a masters place (a code, no result) go with no group's points.
-    if (std::any_of(swims.cbegin(), swims.cend(), [](const DualSwim& s) { return s.mastersGroup.trimmed().isEmpty(); })) {
+    if (std::any_of(swims.cbegin(), swims.cend(),
+                    [](const DualSwim& s) { return s.mastersGroup.trimmed().isEmpty(); })) {
         DualGroup rest;
         rest.whole = false;
         rest.masters = QStringLiteral("*");

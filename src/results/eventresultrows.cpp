@@ -77,8 +77,8 @@ QString sexWord(const QString& sex)
 
 // A time-standard class's heading, as Meet Results heads it: the class with the sex of its first
 // rows ("A DIVISION GIRLS"), then the other sex alone ("BOYS"); a sub group under its ages.
-QString classHeading(const QString& label, const QString& word, const ResultEntry& e, const ResultRowContext& c,
-                     ListingState& ls)
+QString classHeading(const QString& label, const QString& word, const ResultEntry& e,
+                     const ResultRowContext& c, ListingState& ls)
 {
     QStringList parts{label};
     if (!word.isEmpty()) {
@@ -89,7 +89,8 @@ QString classHeading(const QString& label, const QString& word, const ResultEntr
         parts << word;
     }
     if (c.multiAge && e.multi >= 0 && e.multi < c.subLow.size())
-        parts << AgeGroupText(qint16(c.subLow.at(e.multi)), qint16(c.subHigh.at(e.multi)), QString()).trimmed();
+        parts
+            << AgeGroupText(qint16(c.subLow.at(e.multi)), qint16(c.subHigh.at(e.multi)), QString()).trimmed();
     parts.removeAll(QString());
     return fit(parts.join(QLatin1Char(' ')), 30);
 }

@@ -174,8 +174,8 @@ bool PRINTHTML(const ResultsScreenState& s)
         r.text2 = text(rs.field(QStringLiteral("text2")));
         r.group = text(rs.field(QStringLiteral("GROUP")));
         r.order = rs.field(QStringLiteral("ORDER")).toLongLong();
-        for (const char* f : {"RECORD1", "RECORD2", "RECORD3", "RECORD4", "RECORD5", "RECORD6", "cut1", "cut2", "cut3",
-                              "cut4", "cut5", "cut6"})
+        for (const char* f : {"RECORD1", "RECORD2", "RECORD3", "RECORD4", "RECORD5", "RECORD6", "cut1",
+                              "cut2", "cut3", "cut4", "cut5", "cut6"})
             r.references << text(rs.field(QString::fromLatin1(f)));
         if (text(rs.field(QStringLiteral("multiage"))).trimmed() == QLatin1String("1"))
             r.subGroup = text(rs.field(QStringLiteral("GROUP")));

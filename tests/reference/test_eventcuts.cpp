@@ -322,5 +322,6 @@ TEST_F(EventCutsTest, ADivingCutIsWrittenAsAScore)
     EXPECT_EQ(texts[1], QStringLiteral("JO        A200.00 B180.00 "));
     GetSubCuts(count, texts, 10, QStringLiteral("A"));
     ASSERT_EQ(count, 2);
-    EXPECT_EQ(texts.mid(1, 2), (QVector<QString>{QStringLiteral("STATE     A250.50 "), QStringLiteral("JO        A200.00 ")}));
+    EXPECT_EQ(texts.mid(1, 2),
+              (QVector<QString>{QStringLiteral("STATE     A250.50 "), QStringLiteral("JO        A200.00 ")}));
 }

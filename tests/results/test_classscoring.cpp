@@ -67,10 +67,10 @@ protected:
         CurrentTeamScoresMode().clear();
         ASSERT_TRUE(pages.isValid());
         setupValue(SetupHtmlFolder) = pages.path();
-        m_oldPreview = installReportPreview([this](const QString&, qint16, qint16) { printed << reportRows(); });
-        m_oldPrinter = installReportPrinter([this](const QString&, qint16, qint16, const QString&, const QString&) {
-            printed << reportRows();
-        });
+        m_oldPreview =
+            installReportPreview([this](const QString&, qint16, qint16) { printed << reportRows(); });
+        m_oldPrinter = installReportPrinter([this](const QString&, qint16, qint16, const QString&,
+                                                   const QString&) { printed << reportRows(); });
         options.combonumprint = 1;
         options.chkinclude[7] = true; // points
         screen.open = [this](const QString&, const QString&) { EXPECT_TRUE(PRINTHTML(state)); };
@@ -90,8 +90,10 @@ protected:
         if (*shape.cutType) {
             const QString insert = QStringLiteral(
                 "INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (1, ?, ?, ?, 'M', '')");
-            exec(insert, {QString::fromLatin1(shape.aCut), QString::fromLatin1(shape.cutType), QStringLiteral("ACUT")});
-            exec(insert, {QString::fromLatin1(shape.bCut), QString::fromLatin1(shape.cutType), QStringLiteral("BCUT")});
+            exec(insert, {QString::fromLatin1(shape.aCut), QString::fromLatin1(shape.cutType),
+                          QStringLiteral("ACUT")});
+            exec(insert, {QString::fromLatin1(shape.bCut), QString::fromLatin1(shape.cutType),
+                          QStringLiteral("BCUT")});
         }
         const char* groups[][3] = {{"A", "9", "10"}, {"B", "11", "12"}};
         for (const auto& g : groups) {
@@ -113,8 +115,10 @@ protected:
         int eid = 0;
         for (const Swim& s : swims) {
             ++eid;
-            exec(QStringLiteral("INSERT INTO athletes (ID, FIRST, LAST, AGE, SEX, CLUB, IR) VALUES (?, ?, 'Swim', ?, ?, ?, 'I')"),
-                 {eid, QString::fromLatin1(s.name), QString::number(s.age), QString::fromLatin1(s.sex), s.team});
+            exec(QStringLiteral("INSERT INTO athletes (ID, FIRST, LAST, AGE, SEX, CLUB, IR) VALUES (?, ?, "
+                                "'Swim', ?, ?, ?, 'I')"),
+                 {eid, QString::fromLatin1(s.name), QString::number(s.age), QString::fromLatin1(s.sex),
+                  s.team});
             addEntry(eid, 1, {{QStringLiteral("FINALHEAT"), 1}, {QStringLiteral("FINALLANE"), eid}});
         }
         m_swims = swims;
@@ -142,9 +146,10 @@ protected:
     QStringList stored()
     {
         QStringList out;
-        Recordset rs = meetState().MeetDatabase->openRecordset(QStringLiteral(
-            "SELECT a.FIRST, e.scoreplace, e.FINALPOINTS FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
-            "ORDER BY e.EID"));
+        Recordset rs = meetState().MeetDatabase->openRecordset(
+            QStringLiteral("SELECT a.FIRST, e.scoreplace, e.FINALPOINTS FROM entries e JOIN athletes a ON "
+                           "a.ID = e.ATHLETEID "
+                           "ORDER BY e.EID"));
         for (; !rs.eof(); rs.moveNext())
             out << rs.field(0).toString() + QLatin1Char(' ') + rs.field(1).toString() + QLatin1Char('/') +
                        rs.field(2).toString();
@@ -167,7 +172,8 @@ protected:
         Recordset rs = meetState().ReportDatabase->openRecordset(
             QStringLiteral("SELECT trim(TEAM), POINTS FROM hstable WHERE \"NEXT\" = 555 ORDER BY 1"));
         for (; !rs.eof(); rs.moveNext())
-            out << rs.field(0).toString() + QLatin1Char(' ') + QString::number(rs.field(1).toDouble(), 'f', 1);
+            out << rs.field(0).toString() + QLatin1Char(' ') +
+                       QString::number(rs.field(1).toDouble(), 'f', 1);
         return out;
     }
     // The sum of each team's stored points, as the run's team scores read.
@@ -176,9 +182,11 @@ protected:
         QStringList out;
         Recordset rs = meetState().MeetDatabase->openRecordset(QStringLiteral(
             "SELECT t.NAMEE, sum(val(e.FINALPOINTS)) FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
-            "JOIN teams t ON t.TEAMID = a.CLUB GROUP BY t.NAMEE HAVING sum(val(e.FINALPOINTS)) > 0 ORDER BY 1"));
+            "JOIN teams t ON t.TEAMID = a.CLUB GROUP BY t.NAMEE HAVING sum(val(e.FINALPOINTS)) > 0 ORDER BY "
+            "1"));
         for (; !rs.eof(); rs.moveNext())
-            out << rs.field(0).toString() + QLatin1Char(' ') + QString::number(rs.field(1).toDouble(), 'f', 1);
+            out << rs.field(0).toString() + QLatin1Char(' ') +
+                       QString::number(rs.field(1).toDouble(), 'f', 1);
         return out;
     }
     // The merge's and imports' road: the stored places pointed again over cleared points.
@@ -205,7 +213,8 @@ protected:
             if ((!order || *order != o) && !group.isEmpty())
                 out << group;
             order = o;
-            out << QStringList{rs.field(2).toString().trimmed(), rs.field(3).toString().trimmed().section(u' ', 0, 0),
+            out << QStringList{rs.field(2).toString().trimmed(),
+                               rs.field(3).toString().trimmed().section(u' ', 0, 0),
                                rs.field(4).toString().trimmed()}
                        .join(QLatin1Char(' '))
                        .trimmed();
@@ -217,8 +226,10 @@ protected:
     {
         QStringList out;
         bool rows = false;
-        static const QRegularExpression result(QStringLiteral("^(\\S*)\\s+(\\w+) Swim.*?\\s(\\S+)\\s*(\\S*)$"));
-        const std::optional<QStringList> page = readLines1252(QDir(pages.path()).filePath(state.HtmlFileName));
+        static const QRegularExpression result(
+            QStringLiteral("^(\\S*)\\s+(\\w+) Swim.*?\\s(\\S+)\\s*(\\S*)$"));
+        const std::optional<QStringList> page =
+            readLines1252(QDir(pages.path()).filePath(state.HtmlFileName));
         EXPECT_TRUE(page.has_value());
         for (const QString& line : page.value_or(QStringList())) {
             if (line.contains(QLatin1String("POINTS"))) {
@@ -273,9 +284,9 @@ private:
 const ClassShape aMeetMixed{"21  1", "31.20", "", true};
 const ClassShape abMeetMixed{"312 3", "30.60", "31.20", true};
 const QVector<ClassSwim> mixedFour{{"Fia", "F", 10, "30.00", 1},
-                                            {"Max", "M", 10, "30.50", 2},
-                                            {"Flo", "F", 10, "31.00", 1},
-                                            {"Mo", "M", 10, "31.50", 2}};
+                                   {"Max", "M", 10, "30.50", 2},
+                                   {"Flo", "F", 10, "31.00", 1},
+                                   {"Mo", "M", 10, "31.50", 2}};
 
 } // namespace
 
@@ -304,14 +315,20 @@ TEST_F(ClassScoring, EachGroupTheSavePlacesApartIsPointedAndNumberedApartWithinI
           "1 Mo"}},
         {"A meet scoring A, a multi-age timed final",
          {"21  1", "33.00", "", false, true},
-         {{"Kim", "F", 10, "32.50", 1}, {"Lea", "F", 10, "33.50", 2}, {"Mae", "F", 12, "31.00", 2},
+         {{"Kim", "F", 10, "32.50", 1},
+          {"Lea", "F", 10, "33.50", 2},
+          {"Mae", "F", 12, "31.00", 2},
           {"Nan", "F", 12, "31.50", 1}},
          {"Kim 1/20", "Lea 0/0", "Mae 1/20", "Nan 2/17"},
-         {"A DIVISION 9-10", "1 Kim 20", "A DIVISION 11-12", "1 Mae 20", "2 Nan 17", "B DIVISION 9-10", "1 Lea"}},
+         {"A DIVISION 9-10", "1 Kim 20", "A DIVISION 11-12", "1 Mae 20", "2 Nan 17", "B DIVISION 9-10",
+          "1 Lea"}},
         {"A meet scoring A, a mixed multi-age timed final",
          {"21  1", "33.00", "", true, true},
-         {{"Kim", "F", 10, "32.50", 1}, {"Ken", "M", 10, "32.00", 2}, {"Mae", "F", 12, "31.00", 2},
-          {"Max", "M", 12, "30.00", 1}, {"Nan", "F", 12, "31.50", 1}},
+         {{"Kim", "F", 10, "32.50", 1},
+          {"Ken", "M", 10, "32.00", 2},
+          {"Mae", "F", 12, "31.00", 2},
+          {"Max", "M", 12, "30.00", 1},
+          {"Nan", "F", 12, "31.50", 1}},
          {"Kim 1/20", "Ken 1/20", "Mae 1/20", "Max 1/20", "Nan 2/17"},
          {"A DIVISION GIRLS 9-10", "1 Kim 20", "A DIVISION GIRLS 11-12", "1 Mae 20", "2 Nan 17",
           "A DIVISION BOYS 9-10", "1 Ken 20", "A DIVISION BOYS 11-12", "1 Max 20"}},
@@ -352,32 +369,45 @@ TEST_F(ClassScoring, AnExhibitionSwimTakesNoScoringPlaceOnAnyRoad)
         {"A meet, the exhibition swim in the middle, a tie behind it",
          {"21  1", "31.00", ""},
          1,
-         {{"Ann", "F", 10, "30.00", 1}, {"Fay", "F", 10, "30.50", 2, true}, {"Bea", "F", 10, "31.00", 2},
-          {"Cat", "F", 10, "31.00", 1}, {"Dot", "F", 10, "32.00", 1}},
+         {{"Ann", "F", 10, "30.00", 1},
+          {"Fay", "F", 10, "30.50", 2, true},
+          {"Bea", "F", 10, "31.00", 2},
+          {"Cat", "F", 10, "31.00", 1},
+          {"Dot", "F", 10, "32.00", 1}},
          {"Ann 1/20", "Fay 0/0", "Bea 2/16.500", "Cat 2/16.500", "Dot 0/0"}},
         {"A meet, the exhibition swim fastest",
          {"21  1", "31.00", ""},
          1,
-         {{"Ava", "F", 10, "29.80", 1}, {"Bea", "F", 10, "29.00", 2, true}, {"Dia", "F", 10, "30.10", 2},
+         {{"Ava", "F", 10, "29.80", 1},
+          {"Bea", "F", 10, "29.00", 2, true},
+          {"Dia", "F", 10, "30.10", 2},
           {"Eva", "F", 10, "32.00", 1}},
          {"Ava 1/20", "Bea 0/0", "Dia 2/17", "Eva 0/0"}},
         {"A meet, the exhibition swim last of the class",
          {"21  1", "31.00", ""},
          1,
-         {{"Ann", "F", 10, "30.00", 1}, {"Bea", "F", 10, "30.20", 2}, {"Fay", "F", 10, "30.90", 2, true},
+         {{"Ann", "F", 10, "30.00", 1},
+          {"Bea", "F", 10, "30.20", 2},
+          {"Fay", "F", 10, "30.90", 2, true},
           {"Cat", "F", 10, "31.00", 1}},
          {"Ann 1/20", "Bea 2/17", "Fay 0/0", "Cat 3/16"}},
         {"A-B meet scoring A",
          {"312 3", "31.00", "33.00"},
          1,
-         {{"Ann", "F", 10, "30.00", 1}, {"Fay", "F", 10, "30.10", 2, true}, {"Bea", "F", 10, "30.50", 2},
+         {{"Ann", "F", 10, "30.00", 1},
+          {"Fay", "F", 10, "30.10", 2, true},
+          {"Bea", "F", 10, "30.50", 2},
           {"Cat", "F", 10, "32.00", 1}},
          {"Ann 1/20", "Fay 0/0", "Bea 2/17", "Cat 0/0"}},
         {"high-school meet, A-B scoring A",
          {"312 3", "31.00", "33.00"},
          2,
-         {{"Ann", "F", 10, "30.00", 1}, {"Bea", "F", 10, "30.10", 2}, {"Cia", "F", 10, "30.20", 1},
-          {"Dee", "F", 10, "30.30", 2}, {"Fay", "F", 10, "30.40", 1, true}, {"Gia", "F", 10, "30.50", 2}},
+         {{"Ann", "F", 10, "30.00", 1},
+          {"Bea", "F", 10, "30.10", 2},
+          {"Cia", "F", 10, "30.20", 1},
+          {"Dee", "F", 10, "30.30", 2},
+          {"Fay", "F", 10, "30.40", 1, true},
+          {"Gia", "F", 10, "30.50", 2}},
          {"Ann 1/20", "Bea 2/17", "Cia 3/16", "Dee 4/15", "Fay 0/0", "Gia 5/14"}},
         {"an ordinary meet",
          {""},

@@ -1,5 +1,5 @@
-#include "results/eventresultrows.h"
 #include "reference/eventcuts.h"
+#include "results/eventresultrows.h"
 
 #include <gtest/gtest.h>
 
@@ -166,16 +166,46 @@ TEST(EventResultRows, RecordAndCutMarks)
         {"record missed", false, {"30.12"}, {}, "30.13", 0, ""},
         {"exhibition unmarked", false, {"30.12"}, {}, "29.00", -1, ""},
         {"under ten seconds is not compared", false, {"9.50"}, {}, "9.40", 0, ""},
-        {"first cut met", false, {}, {"SECTIONALS 29.00 ", "STATES     31.00 ", "LOCAL      33.00 "}, "30.50", 0, "b"},
+        {"first cut met",
+         false,
+         {},
+         {"SECTIONALS 29.00 ", "STATES     31.00 ", "LOCAL      33.00 "},
+         "30.50",
+         0,
+         "b"},
         {"record and cut", false, {"30.60"}, {"STATES     31.00 "}, "30.50", 0, "*a"},
         {"diving at the record", true, {"250.00"}, {}, "250.00", 0, "*"},
         {"diving above the record", true, {"250.00"}, {}, "260.00", 0, "*"},
         {"diving below the record", true, {"250.00"}, {}, "240.00", 0, ""},
         // The cut line as the cut readers write a diving event's 200.00.
-        {"diving reaches a cut", true, {}, {cutEntry(QStringLiteral("JO"), QStringLiteral(" "), QStringLiteral("200.00"), true)}, "210.00", 0, "a"},
-        {"diving at the cut", true, {}, {cutEntry(QStringLiteral("JO"), QStringLiteral(" "), QStringLiteral("200.00"), true)}, "200.00", 0, "a"},
-        {"diving below the cut", true, {}, {cutEntry(QStringLiteral("JO"), QStringLiteral(" "), QStringLiteral("200.00"), true)}, "150.00", 0, ""},
-        {"a diving code never reaches a cut", true, {}, {cutEntry(QStringLiteral("JO"), QStringLiteral(" "), QStringLiteral("0.50"), true)}, ".96", 0, ""},
+        {"diving reaches a cut",
+         true,
+         {},
+         {cutEntry(QStringLiteral("JO"), QStringLiteral(" "), QStringLiteral("200.00"), true)},
+         "210.00",
+         0,
+         "a"},
+        {"diving at the cut",
+         true,
+         {},
+         {cutEntry(QStringLiteral("JO"), QStringLiteral(" "), QStringLiteral("200.00"), true)},
+         "200.00",
+         0,
+         "a"},
+        {"diving below the cut",
+         true,
+         {},
+         {cutEntry(QStringLiteral("JO"), QStringLiteral(" "), QStringLiteral("200.00"), true)},
+         "150.00",
+         0,
+         ""},
+        {"a diving code never reaches a cut",
+         true,
+         {},
+         {cutEntry(QStringLiteral("JO"), QStringLiteral(" "), QStringLiteral("0.50"), true)},
+         ".96",
+         0,
+         ""},
     };
     for (const Case& k : cases) {
         ResultRowContext c = timedFinal();
@@ -608,12 +638,13 @@ TEST(EventResultRows, TheLapAfterABlankSplitIsTakenAgainstTheLastTime)
               (QStringList{"Splits:", "[29.00]", "", "", "1:32.00", "[1:03.00]", "2:04.00", "[32.00]"}));
     // A relay of eight splits whose first leg's closing split is blank: the second leg runs from the
     // last time of the first.
-    const QStringList relay = {QStringLiteral("30.00"), QStringLiteral(" "),     QStringLiteral("1:30.00"),
-                               QStringLiteral("2:00.00"), QStringLiteral("2:30.00"), QStringLiteral("3:00.00"),
+    const QStringList relay = {QStringLiteral("30.00"),   QStringLiteral(" "),
+                               QStringLiteral("1:30.00"), QStringLiteral("2:00.00"),
+                               QStringLiteral("2:30.00"), QStringLiteral("3:00.00"),
                                QStringLiteral("3:30.00"), QStringLiteral("4:00.00")};
     const QVector<QString> legs = splitFieldTexts(3, relay, QStringLiteral("R"), false);
-    EXPECT_EQ(texts(legs, 12), (QStringList{"Splits:", "[30.00]", "", "", "", "", "", "", "Splits:", "[1:00.00]",
-                                            "1:30.00", "[30.00]"}));
+    EXPECT_EQ(texts(legs, 12), (QStringList{"Splits:", "[30.00]", "", "", "", "", "", "",
+                                            "Splits:", "[1:00.00]", "1:30.00", "[30.00]"}));
 }
 
 TEST(EventResultRows, FormatRecordsLines)

@@ -291,10 +291,12 @@ TEST_F(EventResultsPrintTest, EachSubGroupShowsItsOwnRecordAndCutLines)
         e.subHigh = QString::fromLatin1(high);
         addEvent(e);
     }
-    exec(QStringLiteral("INSERT INTO records (EVENT, NAMEE, FIRST, LAST, TIME, SUB) VALUES (9, 'MEET', 'Ida', 'Old', "
-                        "'  :33.00', 'A'), (9, 'MEET', 'Jo', 'Older', '  :30.00', 'B')"));
-    exec(QStringLiteral("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (9, '35.00', '1', 'JOA', 'S', "
-                        "'A'), (9, '31.00', '1', 'JOB', 'S', 'B')"));
+    exec(QStringLiteral(
+        "INSERT INTO records (EVENT, NAMEE, FIRST, LAST, TIME, SUB) VALUES (9, 'MEET', 'Ida', 'Old', "
+        "'  :33.00', 'A'), (9, 'MEET', 'Jo', 'Older', '  :30.00', 'B')"));
+    exec(QStringLiteral(
+        "INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (9, '35.00', '1', 'JOA', 'S', "
+        "'A'), (9, '31.00', '1', 'JOB', 'S', 'B')"));
     const struct {
         int id, age, multi;
         const char* time;
@@ -302,8 +304,11 @@ TEST_F(EventResultsPrintTest, EachSubGroupShowsItsOwnRecordAndCutLines)
     for (const auto& w : swims) {
         addAthlete(w.id, QStringLiteral("F"), w.age);
         addEntry(w.id, 9,
-                 {{QStringLiteral("FINALTIME"), QString::fromLatin1(w.time)}, {QStringLiteral("FINALPLACE"), 1},
-                  {QStringLiteral("FINALHEAT"), 1}, {QStringLiteral("FINALLANE"), w.multi}, {QStringLiteral("MULTI"), w.multi}});
+                 {{QStringLiteral("FINALTIME"), QString::fromLatin1(w.time)},
+                  {QStringLiteral("FINALPLACE"), 1},
+                  {QStringLiteral("FINALHEAT"), 1},
+                  {QStringLiteral("FINALLANE"), w.multi},
+                  {QStringLiteral("MULTI"), w.multi}});
     }
     show(9);
     state.SavedEvent = 9;
@@ -578,14 +583,19 @@ TEST_F(EventResultsPrintTest, TheCurrentTeamScoresAreListedByPlace)
         const char* team;
         int place;
         const char* points;
-    } written[] = {{"North Shore Marlins", 3, "94.000"}, {"Lakeview Dolphins", 2, "113.000"}, {"Riverside", 1, "159.000"}};
+    } written[] = {{"North Shore Marlins", 3, "94.000"},
+                   {"Lakeview Dolphins", 2, "113.000"},
+                   {"Riverside", 1, "159.000"}};
     for (const auto& w : written)
-        report.execute(QStringLiteral("INSERT INTO hstable (TEAM, PLACE, POINTS, IR, \"SEQUENCE\") VALUES (?, ?, ?, 'T', 1)"),
-                       {QString::fromLatin1(w.team), QString::number(w.place), QString::fromLatin1(w.points)});
+        report.execute(
+            QStringLiteral(
+                "INSERT INTO hstable (TEAM, PLACE, POINTS, IR, \"SEQUENCE\") VALUES (?, ?, ?, 'T', 1)"),
+            {QString::fromLatin1(w.team), QString::number(w.place), QString::fromLatin1(w.points)});
     SetReportHeader();
     ReportTemplate t;
     QString error;
-    ASSERT_TRUE(loadReportTemplate(QStringLiteral("zarnevresultswithscores"), t, error)) << error.toStdString();
+    ASSERT_TRUE(loadReportTemplate(QStringLiteral("zarnevresultswithscores"), t, error))
+        << error.toStdString();
     DatabaseRowSource source(meetState().ReportDatabase);
     const auto model = layoutReport(t, source, {}, error);
     ASSERT_TRUE(model.has_value()) << error.toStdString();
@@ -596,8 +606,9 @@ TEST_F(EventResultsPrintTest, TheCurrentTeamScoresAreListedByPlace)
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(30000));
     const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
-    EXPECT_TRUE(text.contains(QStringLiteral("Current Team Scores 1 Riverside 159.000 2 Lakeview Dolphins 113.000 "
-                                             "3 North Shore Marlins 94.000")))
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Current Team Scores 1 Riverside 159.000 2 Lakeview Dolphins 113.000 "
+                                     "3 North Shore Marlins 94.000")))
         << text.toStdString();
 }
 
@@ -731,14 +742,16 @@ TEST_F(EventResultsPrintTest, ADivingCutIsPrintedAsAScoreAndMarksTheScoresAtOrAb
             e.subHigh = QStringLiteral("10");
         }
         addEvent(e);
-        exec(QStringLiteral("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (8, '200.00', '1', "
-                            "'JO', 'S', ?)"),
+        exec(QStringLiteral(
+                 "INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (8, '200.00', '1', "
+                 "'JO', 'S', ?)"),
              {multiAge ? QStringLiteral("A") : QString()});
         const char* scores[] = {"250.10", "200.00", "150.00", ".96", ".95"};
         for (int i = 0; i < 5; ++i) {
             addAthlete(801 + i, QStringLiteral("F"), 10);
             addEntry(801 + i, 8,
-                     {{QStringLiteral("FINALTIME"), QString::fromLatin1(scores[i])}, {QStringLiteral("FINALPLACE"), i + 1},
+                     {{QStringLiteral("FINALTIME"), QString::fromLatin1(scores[i])},
+                      {QStringLiteral("FINALPLACE"), i + 1},
                       {QStringLiteral("MULTI"), multiAge ? 1 : 0}});
         }
         show(8);
@@ -751,7 +764,8 @@ TEST_F(EventResultsPrintTest, ADivingCutIsPrintedAsAScoreAndMarksTheScoresAtOrAb
         ASSERT_EQ(outputs.size(), 1);
         EXPECT_EQ(outputs[0].marks, (QStringList{"Swimmer No801|a", "Swimmer No802|a", "Swimmer No803|",
                                                  "Swimmer No804|", "Swimmer No805|"}));
-        const QString line = meetState().ReportDatabase->scalar(QStringLiteral("SELECT cut1 FROM hstable6")).toString();
+        const QString line =
+            meetState().ReportDatabase->scalar(QStringLiteral("SELECT cut1 FROM hstable6")).toString();
         EXPECT_EQ(line.trimmed(), QStringLiteral("JO            200.00 a"));
         QTemporaryDir folder;
         setupValue(SetupHtmlFolder) = folder.path();

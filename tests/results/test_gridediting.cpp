@@ -726,7 +726,8 @@ TEST_F(ReloadTest, AReloadWhoseSaveDidNotHappenLeavesTheRowsAndTheEvent)
 TEST_F(GridEditingTest, ATypedDivingScoreIsMarkedAtOrAboveTheCut)
 {
     exec("UPDATE events SET STROKENAME = '1M DIVING' WHERE EVENTNUM = 1");
-    exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (1, '200.00', '1', 'JO', 'S', '')");
+    exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (1, '200.00', '1', 'JO', 'S', "
+         "'')");
     setup(SetupResultsEntryOptions) = QStringLiteral("00000000100000000000"); // "Cuts"
     savesetup(meetState().SetupValues);
     runScreen([&](ENTERINGRESULTS* w) {

@@ -415,17 +415,28 @@ TEST_F(LoadEventTest, ADivingCutMarksTheScoresAtOrAboveIt)
         exec("DELETE FROM entries");
         exec("DELETE FROM cuts1");
         if (c.multiAge) {
-            addEvent({.number = 5, .stroke = QString::fromLatin1(c.stroke), .multiAge = QStringLiteral("YES"),
-                      .sub = QStringLiteral("A"), .subAgeGroup = QStringLiteral("9-10"), .subLow = QStringLiteral("9"),
+            addEvent({.number = 5,
+                      .stroke = QString::fromLatin1(c.stroke),
+                      .multiAge = QStringLiteral("YES"),
+                      .sub = QStringLiteral("A"),
+                      .subAgeGroup = QStringLiteral("9-10"),
+                      .subLow = QStringLiteral("9"),
                       .subHigh = QStringLiteral("10")});
-            addEvent({.number = 5, .stroke = QString::fromLatin1(c.stroke), .multiAge = QStringLiteral("YES"),
-                      .sub = QStringLiteral("B"), .subAgeGroup = QStringLiteral("11-12"), .subLow = QStringLiteral("11"),
+            addEvent({.number = 5,
+                      .stroke = QString::fromLatin1(c.stroke),
+                      .multiAge = QStringLiteral("YES"),
+                      .sub = QStringLiteral("B"),
+                      .subAgeGroup = QStringLiteral("11-12"),
+                      .subLow = QStringLiteral("11"),
                       .subHigh = QStringLiteral("12")});
-            exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (5, '200.00', '1', 'JO', 'S', 'A')");
-            exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (5, '100.00', '1', 'JO', 'S', 'B')");
+            exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (5, '200.00', '1', "
+                 "'JO', 'S', 'A')");
+            exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (5, '100.00', '1', "
+                 "'JO', 'S', 'B')");
         } else {
             addEvent({.number = 5, .stroke = QString::fromLatin1(c.stroke)});
-            exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (5, '200.00', '1', 'JO', 'S', '')");
+            exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (5, '200.00', '1', "
+                 "'JO', 'S', '')");
         }
         int lane = 0;
         for (const QString& r : c.results) {

@@ -622,8 +622,9 @@ TEST_F(DualSheetGroups, EachMastersAgeGroupIsPlacedAndScoredApart)
     exec(QStringLiteral("DELETE FROM agegroups"));
     exec(QStringLiteral("INSERT INTO agegroups (IR, LOW, HI) VALUES ('I', '25', '29'), ('I', '30', '34')"));
     exec(QStringLiteral("UPDATE events SET multiage = 'NO', SUB = '' WHERE EVENTNUM = 5"));
-    exec(QStringLiteral("DELETE FROM events WHERE EVENTNUM = 5 AND rowid NOT IN (SELECT min(rowid) FROM events WHERE "
-                        "EVENTNUM = 5)"));
+    exec(QStringLiteral(
+        "DELETE FROM events WHERE EVENTNUM = 5 AND rowid NOT IN (SELECT min(rowid) FROM events WHERE "
+        "EVENTNUM = 5)"));
     const struct {
         int athlete;
         const char* first;
@@ -636,7 +637,8 @@ TEST_F(DualSheetGroups, EachMastersAgeGroupIsPlacedAndScoredApart)
                  {404, "Dot", 2, "32.00", "F    25     3"},
                  {405, "Eli", 1, "32.00", "F    30     2"}};
     for (const auto& w : swims) {
-        swim(w.athlete, w.first, w.team, "F", 5, w.time, QString::fromLatin1(w.masters).mid(7).trimmed().toInt());
+        swim(w.athlete, w.first, w.team, "F", 5, w.time,
+             QString::fromLatin1(w.masters).mid(7).trimmed().toInt());
         exec(QStringLiteral("UPDATE entries SET MASTERSPLACE = ? WHERE ATHLETEID = ? AND EVENT = 5"),
              {QString::fromLatin1(w.masters), w.athlete});
     }
