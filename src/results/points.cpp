@@ -6,6 +6,8 @@
 #include "results/places.h"
 #include "store/meetstate.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 
@@ -298,8 +300,9 @@ QVector<SaveEntry*> scoringRows(QVector<SaveEntry>& entries, const ScoringPass& 
                    e.text(F::ABC).compare(letter, Qt::CaseInsensitive) == 0;
         });
         // The group's swims of the other classes hold no scoring place, as the scoring run leaves them.
+        const QSet<const SaveEntry*> inClass(rows.cbegin(), rows.cend());
         for (SaveEntry& e : entries) {
-            if (e.takesPart() && inPlacingGroup(e, pass) && !rows.contains(&e))
+            if (e.takesPart() && inPlacingGroup(e, pass) && !inClass.contains(&e))
                 e.setNum(F::scoreplace, 0);
         }
         sortBy(rows, [](const SaveEntry* e) { return e->val(F::FINALTIME); });
