@@ -52,18 +52,27 @@ QString hashTwoDecimals(double value)
     return t;
 }
 
-QString cutTimeText(const QString& cut)
+QString cutTimeText(const QString& cut, bool diving)
 {
-    // Cut lists hold swimming times: the display form of a time, without its leading ":".
-    QString t = SecondsToTime(cut.trimmed(), false).trimmed();
+    // A swimming cut is a time, shown without its leading ":"; a diving cut is a score ("200.00").
+    QString t = SecondsToTime(cut.trimmed(), diving).trimmed();
     if (t.startsWith(QLatin1Char(':')))
         t.remove(0, 1);
     return t;
 }
 
-QString cutEntry(const QString& name, const QString& sub, const QString& cut)
+QString cutEntry(const QString& name, const QString& sub, const QString& cut, bool diving)
 {
-    return name.leftJustified(10, QLatin1Char(' '), true) + subLetter(sub) + cutTimeText(cut) + QLatin1Char(' ');
+    return name.leftJustified(10, QLatin1Char(' '), true) + subLetter(sub) + cutTimeText(cut, diving) +
+           QLatin1Char(' ');
+}
+
+bool divingEvent(qint16 eventNumber)
+{
+    const QVariant stroke = meetDatabase().scalar(
+        QStringLiteral("SELECT STROKENAME FROM events WHERE EVENTNUM = ? ORDER BY rowid LIMIT 1"),
+        {int(eventNumber)});
+    return !stroke.isNull() && stroke.toString().toUpper().contains(QLatin1String("DIVING"));
 }
 
 QStringList cutListNames()
@@ -126,6 +135,7 @@ void GetEventCuts(qint16& count, QVector<QString>& texts, qint16 eventNumber)
         QStringLiteral("SELECT Name, SUB, CUT FROM cuts1 WHERE EVENT = ? AND trim(coalesce(CUT, '')) <> '' "
                        "ORDER BY Name, SUB"),
         {int(eventNumber)});
+    const bool diving = divingEvent(eventNumber);
     QString previous;
     bool first = true;
     for (; !rs.eof(); rs.moveNext()) {
@@ -134,9 +144,9 @@ void GetEventCuts(qint16& count, QVector<QString>& texts, qint16 eventNumber)
         const QString cut = rs.field(2).toString();
         if (first || name != previous) {
             first = false;
-            appendEntry(count, texts, cutEntry(name, sub, cut));
+            appendEntry(count, texts, cutEntry(name, sub, cut, diving));
         } else {
-            texts[count] += subLetter(sub) + cutTimeText(cut) + QLatin1Char(' ');
+            texts[count] += subLetter(sub) + cutTimeText(cut, diving) + QLatin1Char(' ');
         }
         previous = name;
     }
@@ -145,19 +155,25 @@ void GetEventCuts(qint16& count, QVector<QString>& texts, qint16 eventNumber)
 void GetSubCuts(qint16& count, QVector<QString>& texts, qint16 eventNumber, const QString& sub)
 {
     prepareTexts(count, texts);
+    // The hardest cut first: the fastest time, the highest diving score.
+    const bool diving = divingEvent(eventNumber);
+    const QString order =
+        diving ? QStringLiteral(" ORDER BY val(CUT) DESC") : QStringLiteral(" ORDER BY val(CUT)");
     Recordset rs =
         sub.trimmed().isEmpty()
             ? meetDatabase().openRecordset(
                   QStringLiteral("SELECT Name, SUB, CUT FROM cuts1 WHERE EVENT = ? AND "
-                                 "trim(coalesce(CUT, '')) <> '' ORDER BY val(CUT)"),
+                                 "trim(coalesce(CUT, '')) <> ''") +
+                      order,
                   {int(eventNumber)})
             : meetDatabase().openRecordset(
                   QStringLiteral("SELECT Name, SUB, CUT FROM cuts1 WHERE EVENT = ? AND SUB = ? AND "
-                                 "trim(coalesce(CUT, '')) <> '' ORDER BY val(CUT)"),
+                                 "trim(coalesce(CUT, '')) <> ''") +
+                      order,
                   {int(eventNumber), sub});
     for (; !rs.eof(); rs.moveNext())
         appendEntry(count, texts,
-                    cutEntry(rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toString()));
+                    cutEntry(rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toString(), diving));
 }
 
 void GetABCutOptions(qint16& aMeet, qint16& abMeet, qint16& awardsOnlyA, qint16& awardsOnlyB,

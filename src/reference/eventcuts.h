@@ -27,10 +27,11 @@ void GetNthCut(qint16 event, qint16 n, QString& cutText, QString& seedOrMeet);
 // the list name in 10 columns, then for each sub event its letter or a blank, its time and a blank),
 // in order of the list names, into texts(1..count). The list grows to hold every line of the event
 // (at least 6 elements, 0..5); its elements 1 to 5 are emptied first; count is 0 when the event has no
-// cut.
+// cut. A diving event's cuts are written as scores ("200.00"), a swimming event's as times.
 void GetEventCuts(qint16& count, QVector<QString>& texts, qint16 eventNumber);
 
-// One display line per row of the event and sub event that has a time, fastest first; a blank sub
+// One display line per row of the event and sub event that has a time, the hardest first (the
+// fastest time, the highest diving score), written as GetEventCuts writes them; a blank sub
 // takes every such row of the event. The same growing list as GetEventCuts.
 void GetSubCuts(qint16& count, QVector<QString>& texts, qint16 eventNumber, const QString& sub);
 
@@ -48,7 +49,9 @@ void GetABCutOptions(qint16& aMeet, qint16& abMeet, qint16& awardsOnlyA, qint16&
 QString GetCut1(qint16 event);
 
 // The display form of one cut list's row (exposed for its tests): name, sub letter, time, blank.
-QString cutEntry(const QString& name, const QString& sub, const QString& cut);
-QString cutTimeText(const QString& cut);
+QString cutEntry(const QString& name, const QString& sub, const QString& cut, bool diving = false);
+QString cutTimeText(const QString& cut, bool diving = false);
+// Whether the event's cuts are diving scores (its stroke names diving). Throws DbError.
+bool divingEvent(qint16 eventNumber);
 // A number as "####.00" text: two decimals, no leading zero (0.5 gives ".50").
 QString hashTwoDecimals(double value);

@@ -8,6 +8,7 @@
 #include "platform/val.h"
 #include "reports/specialcommon.h"
 #include "reports/specialreports.h"
+#include "results/agebounds.h"
 #include "scoring/scoringrun.h"
 #include "store/currentevent.h"
 #include "store/eventlists.h"
@@ -349,7 +350,7 @@ QVector<DualSwim> swimList(Database& db, Statement& legs, qint16 event, const QV
              QStringLiteral(
                  "SELECT entries.EXHIBITION, athletes.LAST, athletes.FIRST, entries.FINALTIME, "
                  "entries.FINALPLACE, entries.FINALPOINTS, athletes.CLUB, entries.FINALHEAT, "
-                 "entries.MULTI, athletes.SEX "
+                 "entries.MULTI, athletes.SEX, entries.MASTERSPLACE "
                  "FROM entries INNER JOIN athletes ON athletes.ID = entries.ATHLETEID "
                  "WHERE entries.EVENT = ? AND athletes.CLUB IN (?, ?) AND ifnull(entries.scr, 0) "
                  "<> -1 AND ifnull(entries.Bonus, 0) <> -1 AND val(entries.FINALTIME) > 0 "
@@ -369,6 +370,7 @@ QVector<DualSwim> swimList(Database& db, Statement& legs, qint16 event, const QV
         s.unplaced = !s.exhibition && Val(s.storedPlace) <= 0;
         s.multi = ValInt(rs.field(8).toString());
         s.sex = rs.field(9).toString().trimmed().toUpper();
+        s.mastersGroup = rs.field(10).toString().left(7);
         s.storedPoints = rs.field(5).toString();
         s.team = rs.field(6).toInt() == teams[0].id ? 1 : 2;
         if (heat > 0 && rs.field(7).toInt() != heat) {
@@ -389,12 +391,73 @@ struct DualGroup {
     bool whole = true;
     int multi = 0;
     QString sex; // empty: either
+    // A masters age group (MASTERSPLACE's sex and age), "*" the swims of none; empty: not masters.
+    QString masters;
     QString label;
     bool holds(const DualSwim& s) const
     {
+        if (masters == QLatin1String("*"))
+            return s.mastersGroup.trimmed().isEmpty();
+        if (!masters.isEmpty())
+            return s.mastersGroup == masters;
         return whole || (s.multi == multi && (sex.isEmpty() || s.sex == sex));
     }
 };
+
+// A masters age group's label, as the event print heads it ("Women 25-29").
+QString mastersGroupLabel(const QString& group, bool relay)
+{
+    QVector<qint16> il, ih, rl, rh;
+    qint16 ic = 0, rc = 0;
+    LoadAgeGroups(1, il, ih, rl, rh, ic, rc);
+    const QVector<qint16>& lows = relay ? rl : il;
+    const QVector<qint16>& highs = relay ? rh : ih;
+    const QChar sex = group.isEmpty() ? QChar() : group.at(0);
+    const QString word = sex == u'F'   ? (relay ? QStringLiteral("Female") : QStringLiteral("Women"))
+                         : sex == u'M' ? (relay ? QStringLiteral("Male") : QStringLiteral("Men"))
+                                       : QStringLiteral("Mixed");
+    const int age = ValInt(group.mid(1, 6));
+    for (int k = int(lows.size()) - 1; k >= 1; --k) {
+        if (lows.at(k) > age)
+            continue;
+        const int high = highs.value(k);
+        return word + QLatin1Char(' ') + QString::number(lows.at(k)) +
+               (relay && high > 998 ? QStringLiteral("+") : QLatin1Char('-') + QString::number(high));
+    }
+    return group.mid(1).trimmed().isEmpty() ? word : word + QLatin1Char(' ') + group.mid(1).trimmed();
+}
+
+// A masters timed final is placed by age group (and sex, as the event separates them): each group
+// the save placed apart is scored apart, in the order of its sex and age.
+QVector<DualGroup> mastersGroups(const CurrentEvent& cur, const QVector<DualSwim>& swims)
+{
+    QVector<DualGroup> groups;
+    for (const DualSwim& s : swims) {
+        if (s.mastersGroup.trimmed().isEmpty())
+            continue;
+        if (std::any_of(groups.cbegin(), groups.cend(),
+                        [&](const DualGroup& g) { return g.masters == s.mastersGroup; }))
+            continue;
+        DualGroup g;
+        g.whole = false;
+        g.masters = s.mastersGroup;
+        g.label = mastersGroupLabel(s.mastersGroup, cur.CurEventIR == QLatin1String("R"));
+        groups.append(g);
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const DualGroup& a, const DualGroup& b) {
+        return std::make_pair(a.masters.left(1), ValInt(a.masters.mid(1))) <
+               std::make_pair(b.masters.left(1), ValInt(b.masters.mid(1)));
+    });
+    // Swims the save left without a masters place (a code, no result) go with no group's points.
+    if (std::any_of(swims.cbegin(), swims.cend(),
+                    [](const DualSwim& s) { return s.mastersGroup.trimmed().isEmpty(); })) {
+        DualGroup rest;
+        rest.whole = false;
+        rest.masters = QStringLiteral("*");
+        groups.append(rest);
+    }
+    return groups;
+}
 
 // The age label of a sub group, as Meet Results prints it.
 QString subGroupLabel(int low, int high)
@@ -412,6 +475,11 @@ QString subGroupLabel(int low, int high)
 // in a mixed timed final the girls, the mixed relay teams, then the boys.
 QVector<DualGroup> dualGroups(qint16 event, const CurrentEvent& cur, const QVector<DualSwim>& swims)
 {
+    if (meetState().MastersMeet != 0 && !isPrelimFinalFormat(cur.CurEventFormat)) {
+        const QVector<DualGroup> masters = mastersGroups(cur, swims);
+        if (!masters.isEmpty())
+            return masters;
+    }
     const bool multiAge = cur.CurMultiAge != 0;
     const bool bySex = cur.CurEventSex == QLatin1String("X") && !isPrelimFinalFormat(cur.CurEventFormat);
     if (!multiAge && !bySex)
@@ -464,7 +532,10 @@ bool oneTeamOnly(Database& db, qint16 event, const QVariant& t1, const QVariant&
                                  "athletes.CLUB IN (?, ?) AND ifnull(entries.scr, 0) <> -1 AND "
                                  "ifnull(entries.Bonus, 0) <> -1 AND ifnull(entries.EXHIBITION, 0) <> -1");
     QVariantList values{event, t1, t2};
-    if (!group.whole) {
+    if (!group.masters.isEmpty()) {
+        sql += QStringLiteral(" AND substr(ifnull(entries.MASTERSPLACE, ''), 1, 7) = ?");
+        values << group.masters;
+    } else if (!group.whole) {
         sql += QStringLiteral(" AND val(ifnull(entries.MULTI, '')) = ?");
         values << group.multi;
         if (!group.sex.isEmpty()) {

@@ -14,6 +14,8 @@ struct DualSwim {
     bool unplaced = false;   // a timed swim stored at place 0 (an imported file's): no place, no points
     int multi = 0;           // its sub group
     QString sex;             // its athlete's sex
+    QString
+        mastersGroup; // a masters timed final's age group as the save placed it (MASTERSPLACE's sex and age)
     QString last;
     QString first;           // for a relay row: its letter
     QString finalTime;       // the stored final time text

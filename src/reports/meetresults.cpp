@@ -2105,7 +2105,8 @@ void Run::timeFields()
     if (o.chkCuts) {
         for (int i = 1; i <= int(marks.cuts.size()); ++i) {
             const double cut = marks.cuts[size_t(i - 1)];
-            if (cut != -1 && t > 0 && cut >= t) {
+            // A diving score reaches its cut at or above it (a code, stored below 1, never does).
+            if (cut != -1 && t > 0 && (diving ? t > 1 && t >= cut : cut >= t)) {
                 mark += QChar(96 + i);
                 break;
             }

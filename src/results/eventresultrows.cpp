@@ -55,12 +55,44 @@ QString recordMarks(const QVariant& result, bool exhibition, const ResultRowCont
         if (!cutTime.contains(QLatin1Char('.')))
             continue;
         const double cut = Val(TimeToSeconds(cutTime, c.diving));
-        if ((!c.diving && cut >= r) || (c.diving && r >= cut)) {
+        // A diving score reaches the cut at or above it; a code (stored below 1) never does.
+        if ((!c.diving && cut >= r) || (c.diving && r > 1 && r >= cut)) {
             rec += QChar(96 + n);
             break;
         }
     }
     return rec;
+}
+
+// The heading word of a swimmer's sex in a mixed event; none for a relay team ("X").
+QString sexWord(const QString& sex)
+{
+    const QString s = sex.trimmed().toUpper();
+    if (s == QLatin1String("F"))
+        return QStringLiteral("GIRLS");
+    if (s == QLatin1String("M"))
+        return QStringLiteral("BOYS");
+    return QString();
+}
+
+// A time-standard class's heading, as Meet Results heads it: the class with the sex of its first
+// rows ("A DIVISION GIRLS"), then the other sex alone ("BOYS"); a sub group under its ages.
+QString classHeading(const QString& label, const QString& word, const ResultEntry& e,
+                     const ResultRowContext& c, ListingState& ls)
+{
+    QStringList parts{label};
+    if (!word.isEmpty()) {
+        if (ls.classFirstSex.isEmpty())
+            ls.classFirstSex = word;
+        if (word != ls.classFirstSex && !c.multiAge)
+            parts.clear();
+        parts << word;
+    }
+    if (c.multiAge && e.multi >= 0 && e.multi < c.subLow.size())
+        parts
+            << AgeGroupText(qint16(c.subLow.at(e.multi)), qint16(c.subHigh.at(e.multi)), QString()).trimmed();
+    parts.removeAll(QString());
+    return fit(parts.join(QLatin1Char(' ')), 30);
 }
 
 void newGroup(PassState& pass)
@@ -202,10 +234,10 @@ QString finalsRules(const ResultEntry& e, ReportRow& row, const ResultRowContext
         row.GROUP = fit(ageGroupLabel(e, c), 30);
         ageLabel = true;
     }
-    if (c.mixed()) {
-        const QString word = pass.PassSex == QLatin1String("F") ? QStringLiteral("GIRLS") : QStringLiteral("BOYS");
+    // A mixed relay team is of neither sex: no sex heading, as on Meet Results' paper.
+    const QString word = !c.mixed() ? QString() : sexWord(c.ir == QLatin1String("R") ? e.sex : pass.PassSex);
+    if (!word.isEmpty())
         row.GROUP = fit(c.multiAge ? word + QLatin1Char(' ') + ageGroupLabel(e, c) : word, 30);
-    }
     row.multiage = ageLabel ? QStringLiteral("1") : QStringLiteral("0");
 
     const bool placed = (e.exhibition == 0 && timeText.contains(QLatin1Char('.'))) || o.ChkByHeat;
@@ -247,7 +279,7 @@ QString finalsRules(const ResultEntry& e, ReportRow& row, const ResultRowContext
         else if (aCut && c.abMeet && bCut && pass.FinalPass == 3)
             label = QStringLiteral("C DIVISION");
         if (!label.isEmpty()) {
-            row.GROUP = label;
+            row.GROUP = classHeading(label, word, e, c, ls);
             const QString result = stored(e.finalTime);
             if (result == ls.previousFinalResult && ls.placedCount != 1)
                 ++ls.classTieRun;
@@ -337,11 +369,19 @@ void ListingState::startPass()
 {
     previousFinalResult = QStringLiteral(" ");
     placedCount = 0;
+    classFirstSex.clear();
     // A new pass begins a new heat group even in the heat that ended the last pass.
     previousHeat = 0;
     heatRowCount = 0;
     heatTieCount = 0;
     previousHeatResult.clear();
+}
+
+void ListingState::startSex()
+{
+    placedCount = 0;
+    classTieRun = 0;
+    previousFinalResult = QStringLiteral(" ");
 }
 
 void ListingState::startWalk()
@@ -521,9 +561,12 @@ QVector<QString> splitFieldTexts(int style, const QStringList& splitTimes, const
     const double L = N / 4.0;
     const bool individual = ir == QLatin1String("I");
     QString legStart;
+    // A lap is taken against the last split that is not blank (a missed lap leaves its split blank).
+    QString prev;
     for (int k = 1; k <= N; ++k) {
         const QString& ck = splitTimes.at(k - 1);
-        const QString prev = k > 1 ? splitTimes.at(k - 2).trimmed() : QString();
+        if (k > 1 && !splitTimes.at(k - 2).trimmed().isEmpty())
+            prev = splitTimes.at(k - 2).trimmed();
         if (style == 1) {
             store(k == 1 ? clean(ck) : lap(prev, ck));
         } else if (style == 2) {
@@ -544,12 +587,13 @@ QVector<QString> splitFieldTexts(int style, const QStringList& splitTimes, const
                         store(bracket(lap(prev, ck)));
                     }
                     const double last = k / L;
-                    if (std::fabs(last - std::round(last)) < 1e-9)
+                    if (std::fabs(last - std::round(last)) < 1e-9 && !ck.trimmed().isEmpty())
                         legStart = ck;
                 } else {
                     store(clean(ck));
                     store(bracket(lap(prev, ck)));
-                    legStart = ck;
+                    if (!ck.trimmed().isEmpty())
+                        legStart = ck;
                 }
                 if (ir == QLatin1String("R") && N == 8 && (n + 3) % 8 == 0)
                     n += 4;

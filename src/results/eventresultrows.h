@@ -109,6 +109,10 @@ struct ListingState {
     int sectionOffset = 0;
     QString mastersKey;
     int headingState = 0;
+    QString classFirstSex; // the sex word heading a time-standard class's first rows
+
+    // Each sex of a class is numbered from 1: the count of the class starts again at the change.
+    void startSex();
 
     // The resets of a pass start (a new pass also starts a new heat) and of the girls-to-boys switch.
     void startPass();

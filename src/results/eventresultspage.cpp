@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace
 {
 QString padCut(const QString& text, int width)
@@ -112,12 +114,23 @@ QStringList splitLines(const QVector<QString>& splits)
 QStringList eventPageLines(const QStringList& heading, const QVector<PageRow>& rows, bool splits)
 {
     QStringList lines = heading;
-    QString subGroup;
+    QString group;
+    std::optional<qint64> order;
+    // The heading shows the first row's record and cut lines.
+    QStringList shown = rows.isEmpty() ? QStringList() : rows.front().references;
     for (const PageRow& r : rows) {
-        if (!r.subGroup.trimmed().isEmpty() && r.subGroup.trimmed() != subGroup) {
-            subGroup = r.subGroup.trimmed();
-            lines << QString(5, QLatin1Char(' ')) + pageEscape(subGroup);
+        const QString label = r.group.trimmed().isEmpty() ? r.subGroup.trimmed() : r.group.trimmed();
+        const bool starts = !order || *order != r.order || label != group;
+        if (starts && !label.isEmpty())
+            lines << QString(5, QLatin1Char(' ')) + pageEscape(label);
+        if (starts && r.references != shown) {
+            for (const QString& line : r.references)
+                if (!line.trimmed().isEmpty())
+                    lines << pageEscape(line);
+            shown = r.references;
         }
+        order = r.order;
+        group = label;
         lines << groupHeadingLines(r);
         lines << resultLine(r);
         if (splits)
@@ -159,6 +172,11 @@ bool PRINTHTML(const ResultsScreenState& s)
         }
         PageRow r;
         r.text2 = text(rs.field(QStringLiteral("text2")));
+        r.group = text(rs.field(QStringLiteral("GROUP")));
+        r.order = rs.field(QStringLiteral("ORDER")).toLongLong();
+        for (const char* f : {"RECORD1", "RECORD2", "RECORD3", "RECORD4", "RECORD5", "RECORD6", "cut1",
+                              "cut2", "cut3", "cut4", "cut5", "cut6"})
+            r.references << text(rs.field(QString::fromLatin1(f)));
         if (text(rs.field(QStringLiteral("multiage"))).trimmed() == QLatin1String("1"))
             r.subGroup = text(rs.field(QStringLiteral("GROUP")));
         r.place = text(rs.field(QStringLiteral("PLACE")));

@@ -14,6 +14,9 @@
 struct PageRow {
     QString text2, place, name, age, team, time, rec, points;
     QString subGroup; // a multi-age event's sub group label (the row's GROUP), empty otherwise
+    QString group;    // the row's GROUP label (heat, sex, age group, class, division), as the paper heads it
+    qint64 order = 0; // the row's group number (ORDER): a new number starts a group
+    QStringList references; // the row's record and cut lines (RECORD1-6, cut1-6), as stored
     QVector<QString> splits = QVector<QString>(67);
 };
 
@@ -29,8 +32,9 @@ QStringList groupHeadingLines(const PageRow& row);
 QString resultLine(const PageRow& row);
 // The split lines of a row: runs of eight fields and a last run of two.
 QStringList splitLines(const QVector<QString>& splits);
-// The whole page from its heading and rows; splits shown unless the choice is "No Splits". Each sub
-// group's rows of a multi-age event are headed by its label, as on paper.
+// The whole page from its heading and rows; splits shown unless the choice is "No Splits". Each group
+// of rows is headed by its GROUP label, as on paper; a group whose record and cut lines differ from
+// those shown above it (a sub group of a multi-age event) shows its own under its label.
 QStringList eventPageLines(const QStringList& heading, const QVector<PageRow>& rows, bool splits);
 
 // PRINTHTML: the page of the rows in the report table, into SetupHtmlFolder + HtmlFileName. A name

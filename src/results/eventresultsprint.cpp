@@ -352,13 +352,12 @@ QString eventResultsTemplate(const EventResultsOptions& o, bool toPrinter, bool 
     return QStringLiteral("zarnevresults1");
 }
 
-BuildEnd buildEventResultRows(ResultsScreenState& s, const EventResultsOptions& o, QVector<ReportRow>& rows)
+namespace
 {
-    rows.clear();
-    Database& db = meetDatabase();
+// The event's and the meet's part of the row context, set once per print.
+ResultRowContext eventRowContext(const ResultsScreenState& s, const EventResultsOptions& o, qint16 event)
+{
     const MeetState& m = meetState();
-    const qint16 event = s.EventNumber;
-    GetEventData(event);
     const CurrentEvent ce = currentEvent();
     ResultRowContext c;
     c.options = o;
@@ -402,6 +401,144 @@ BuildEnd buildEventResultRows(ResultsScreenState& s, const EventResultsOptions& 
     c.abMeet = ab.ABMeetFlag;
     c.aCutTime = ab.ACutTime;
     c.bCutTime = ab.BCutTime;
+    return c;
+}
+
+// The pass's own format (a sub group's) and the award-label sections; false: the print stops (told).
+bool startPassContext(Database& db, const ResultsScreenState& s, qint16 event, const PassState& pass,
+                      ResultRowContext& c)
+{
+    if (c.multiAge) {
+        const QVariant desc = db.scalar(QStringLiteral("SELECT \"desc\" FROM events WHERE eventnum = ? AND sub = ?"),
+                                        {int(event), QString(QChar(64 + pass.SubEvent))});
+        if (!text(desc).isEmpty())
+            c.format = text(desc).left(1);
+    }
+    if (c.awardLabelChoice == QLatin1String("5")) {
+        const int finishers = ValInt(text(db.scalar(
+            QStringLiteral("SELECT count(*) FROM entries WHERE event = ? AND coalesce(scr, 0) <> -1 AND "
+                           "coalesce(bonus, 0) <> -1 AND coalesce(val(finaltime), 0) < 9999"),
+            {int(event)})));
+        c.sectionSplitPlace = finishers / 2;
+        if (s.PlacesAwarded < 1) {
+            MsgBox(QString::fromLatin1(evresultsmsg::PlacesAwardedFirst), vb::OKOnly + vb::Critical,
+                   QString::fromLatin1(evresultsmsg::ReminderTitle));
+            return false;
+        }
+        if (s.PlacesAwarded >= finishers)
+            c.sectionSplitPlace = 0;
+    }
+    return true;
+}
+
+// What one pass's walk reads and writes.
+struct PassWalk {
+    Database& db;
+    const ResultsScreenState& s;
+    const EventResultsOptions& o;
+    ResultRowContext& c;
+    PassState& pass;
+    ListingState& ls;
+    const EventReads& reads;
+    QVector<ReportRow>& rows;
+};
+
+// The walks of a pass over its entries: one, or divisions 1 to 10 under "By Div.". Incomplete when
+// an entry has no result.
+BuildEnd walkPass(PassWalk& w, const QVector<ResultEntry>& entries)
+{
+    const EventResultsOptions& o = w.o;
+    ResultRowContext& c = w.c;
+    PassState& pass = w.pass;
+    ListingState& ls = w.ls;
+    const bool preferred = meetState().PreferredEntry != 0;
+    PlacePointsTable points;
+    if (o.ChkByDiv)
+        pass.DivisionNumber = 0;
+    int previousMulti = 0;
+    do {
+        QList<qint64> divisionTeams;
+        if (o.ChkByDiv) {
+            ++pass.DivisionNumber;
+            ls.divisionRowCount = 0;
+            ls.divisionTieCount = 0;
+            GetThePoints(c.ir, points);
+            c.divisionPoints = points.PlacePoints;
+            Recordset d = w.db.openRecordset(QStringLiteral("SELECT team FROM divisions WHERE num = ?"),
+                                             {pass.DivisionNumber});
+            for (; !d.eof(); d.moveNext())
+                divisionTeams.append(d.field(0).toLongLong());
+            if (divisionTeams.isEmpty())
+                continue;
+        }
+        for (const ResultEntry& e : entries) {
+            if (c.mixed() && !c.multiAge && e.sex.trimmed() == QLatin1String("M") &&
+                pass.PassSex == QLatin1String("F")) {
+                pass.PassSex = QStringLiteral("M");
+                ls.startSex();
+                ls.rowNumber = 0;
+                ls.previousTimeText.clear();
+                ls.sectionOffset = 0;
+                ls.mastersKey.clear();
+                ++pass.SectionNumber;
+            }
+            if (c.multiAge && e.multi != previousMulti)
+                ++pass.SectionNumber;
+            if (o.ChkByDiv && !divisionTeams.contains(e.teamId))
+                continue;
+            ReportRow row;
+            row.NAMEE = reportName(e, c, preferred);
+            ++ls.rowNumber;
+            const QString timeText = FillResultRow(e, row, c, pass, ls);
+            if (timeText.trimmed().isEmpty())
+                return BuildEnd::Incomplete;
+            ls.previousTimeText = timeText;
+            annotateRow(e, row, c, pass);
+            if (o.chkinclude[3] && c.ir == QLatin1String("R"))
+                relayNames(e, row, c, w.reads);
+            if (o.combosplits > 0)
+                row.splits = splitFieldTexts(o.combosplits, w.reads.splits.value(e.athleteId), c.ir, c.diving);
+            w.rows.append(row);
+            if (w.s.RoundOption == 2)
+                ls.previousFinalResult = text(e.finalTime);
+            previousMulti = e.multi;
+        }
+    } while (o.ChkByDiv && pass.DivisionNumber < 10);
+    return BuildEnd::Built;
+}
+
+// The passes in their order: each sub group, then (a mixed multi-age timed final) the boys' sub
+// groups, then each time-standard class again from its first sub group and the girls. False: the
+// last pass is done.
+bool nextPass(PassState& pass, Case kase, const ResultRowContext& c, int subGroupCount, int classes)
+{
+    if (kase != Case::Finals && c.multiAge && pass.SubEvent < subGroupCount) {
+        ++pass.SubEvent;
+        return true;
+    }
+    if (kase == Case::TimedFinal && c.multiAge && c.mixed() && pass.PassSex == QLatin1String("F")) {
+        pass.PassSex = QStringLiteral("M");
+        pass.SubEvent = 1;
+        return true;
+    }
+    if (pass.FinalPass < classes) {
+        ++pass.FinalPass;
+        ++pass.SectionNumber;
+        pass.SubEvent = 1;
+        pass.PassSex = c.mixed() ? QStringLiteral("F") : QString();
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+BuildEnd buildEventResultRows(ResultsScreenState& s, const EventResultsOptions& o, QVector<ReportRow>& rows)
+{
+    rows.clear();
+    Database& db = meetDatabase();
+    const qint16 event = s.EventNumber;
+    GetEventData(event);
+    ResultRowContext c = eventRowContext(s, o, event);
 
     PassState pass;
     const int format = ValInt(c.format);
@@ -420,36 +557,18 @@ BuildEnd buildEventResultRows(ResultsScreenState& s, const EventResultsOptions& 
     const QString round = (format > 3 && format != 7 && s.RoundOption != 2) ? QStringLiteral("P") : QStringLiteral("F");
     EventReads reads;
     readEventWide(db, event, round, o, c, reads);
-    PlacePointsTable points;
     ListingState ls;
 
+    // An A meet lists classes A and B, an A-B meet A, B and C, each of a timed final apart.
     const bool aPasses = kase == Case::TimedFinal && c.aMeet && Val(c.aCutTime) > 0;
     const bool abPasses = kase == Case::TimedFinal && !aPasses && c.abMeet && Val(c.aCutTime) > 0 && Val(c.bCutTime) > 0;
-    for (;;) {
+    const int classes = aPasses ? 2 : (abPasses ? 3 : 1);
+    PassWalk walk{db, s, o, c, pass, ls, reads, rows};
+    do {
         ls.startPass();
-        if (c.multiAge) {
-            const QVariant desc = db.scalar(QStringLiteral("SELECT \"desc\" FROM events WHERE eventnum = ? AND sub = ?"),
-                                            {int(event), QString(QChar(64 + pass.SubEvent))});
-            if (!text(desc).isEmpty())
-                c.format = text(desc).left(1);
-        }
-        if (c.awardLabelChoice == QLatin1String("5")) {
-            const int finishers = ValInt(text(db.scalar(
-                QStringLiteral("SELECT count(*) FROM entries WHERE event = ? AND coalesce(scr, 0) <> -1 AND "
-                               "coalesce(bonus, 0) <> -1 AND coalesce(val(finaltime), 0) < 9999"),
-                {int(event)})));
-            c.sectionSplitPlace = finishers / 2;
-            if (s.PlacesAwarded < 1) {
-                MsgBox(QString::fromLatin1(evresultsmsg::PlacesAwardedFirst), vb::OKOnly + vb::Critical,
-                       QString::fromLatin1(evresultsmsg::ReminderTitle));
-                return BuildEnd::Early;
-            }
-            if (s.PlacesAwarded >= finishers)
-                c.sectionSplitPlace = 0;
-        }
-        QString classLetter;
-        if (aPasses || abPasses)
-            classLetter = QString(QChar(u'A' + pass.FinalPass - 1));
+        if (!startPassContext(db, s, event, pass, c))
+            return BuildEnd::Early;
+        const QString classLetter = classes > 1 ? QString(QChar(u'A' + pass.FinalPass - 1)) : QString();
         const Selection sel = selection(kase, o, c, pass, event, classLetter);
         Recordset rs = db.openRecordset(sel.sql, sel.params);
         QVector<ResultEntry> entries;
@@ -458,75 +577,9 @@ BuildEnd buildEventResultRows(ResultsScreenState& s, const EventResultsOptions& 
             entries.append(entryOf(rs, kase));
         readPassReferences(db, event, pass, o, c);
         ls.startWalk();
-
-        // The walks of the pass: one, or divisions 1 to 10 under "By Div.".
-        if (o.ChkByDiv)
-            pass.DivisionNumber = 0;
-        int previousMulti = 0;
-        do {
-            QList<qint64> divisionTeams;
-            if (o.ChkByDiv) {
-                ++pass.DivisionNumber;
-                ls.divisionRowCount = 0;
-                ls.divisionTieCount = 0;
-                GetThePoints(c.ir, points);
-                c.divisionPoints = points.PlacePoints;
-                Recordset d = db.openRecordset(QStringLiteral("SELECT team FROM divisions WHERE num = ?"),
-                                               {pass.DivisionNumber});
-                for (; !d.eof(); d.moveNext())
-                    divisionTeams.append(d.field(0).toLongLong());
-                if (divisionTeams.isEmpty())
-                    continue;
-            }
-            for (const ResultEntry& e : entries) {
-                if (c.mixed() && !c.multiAge && e.sex.trimmed() == QLatin1String("M") &&
-                    pass.PassSex == QLatin1String("F")) {
-                    pass.PassSex = QStringLiteral("M");
-                    ls.rowNumber = 0;
-                    ls.previousTimeText.clear();
-                    ls.sectionOffset = 0;
-                    ls.mastersKey.clear();
-                    ++pass.SectionNumber;
-                }
-                if (c.multiAge && e.multi != previousMulti)
-                    ++pass.SectionNumber;
-                if (o.ChkByDiv && !divisionTeams.contains(e.teamId))
-                    continue;
-                ReportRow row;
-                row.NAMEE = reportName(e, c, m.PreferredEntry != 0);
-                ++ls.rowNumber;
-                const QString timeText = FillResultRow(e, row, c, pass, ls);
-                if (timeText.trimmed().isEmpty())
-                    return BuildEnd::Incomplete;
-                ls.previousTimeText = timeText;
-                annotateRow(e, row, c, pass);
-                if (o.chkinclude[3] && c.ir == QLatin1String("R"))
-                    relayNames(e, row, c, reads);
-                if (o.combosplits > 0)
-                    row.splits = splitFieldTexts(o.combosplits, reads.splits.value(e.athleteId), c.ir, c.diving);
-                rows.append(row);
-                if (s.RoundOption == 2)
-                    ls.previousFinalResult = text(e.finalTime);
-                previousMulti = e.multi;
-            }
-        } while (o.ChkByDiv && pass.DivisionNumber < 10);
-
-        if (kase != Case::Finals && c.multiAge && pass.SubEvent < s.SubGroupCount) {
-            ++pass.SubEvent;
-            continue;
-        }
-        if (kase == Case::TimedFinal && c.multiAge && c.mixed() && pass.PassSex == QLatin1String("F")) {
-            pass.PassSex = QStringLiteral("M");
-            pass.SubEvent = 1;
-            continue;
-        }
-        if ((aPasses && pass.FinalPass == 1) || (abPasses && pass.FinalPass < 3)) {
-            ++pass.FinalPass;
-            ++pass.SectionNumber;
-            continue;
-        }
-        break;
-    }
+        if (walkPass(walk, entries) == BuildEnd::Incomplete)
+            return BuildEnd::Incomplete;
+    } while (nextPass(pass, kase, c, s.SubGroupCount, classes));
     return BuildEnd::Built;
 }
 

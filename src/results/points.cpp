@@ -6,6 +6,8 @@
 #include "results/places.h"
 #include "store/meetstate.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,6 +36,17 @@ TeamCount* teamOf(QVector<TeamCount>& teams, qint64 club)
 bool inDivision(const SaveEntry& e, const ScoringPass& pass)
 {
     if (pass.bySex && e.sex != pass.sexPass)
+        return false;
+    if (!pass.multiAge)
+        return true;
+    return e.num(F::MULTI) == (pass.prelimRound ? pass.subGroup : pass.curSubEvent);
+}
+
+// The entries of the pass's group within a time-standard class: each group the save places apart
+// (a sex of a mixed individual event, a sub group) is pointed apart; a mixed relay's teams are one order.
+bool inPlacingGroup(const SaveEntry& e, const ScoringPass& pass)
+{
+    if (pass.bySex && pass.individual && e.sex != pass.sexPass)
         return false;
     if (!pass.multiAge)
         return true;
@@ -261,9 +274,15 @@ QVector<SaveEntry*> scoringRows(QVector<SaveEntry>& entries, const ScoringPass& 
     const ABOptions& ab = o.ab;
     const bool groupScoring = (ab.AMeetFlag && (ab.ScoringGroup == 1 || ab.ScoringGroup == 2)) ||
                               (ab.ABMeetFlag && ab.ScoringGroup >= 1 && ab.ScoringGroup <= 3);
+    // An exhibition swim takes no scoring place anywhere: the swims behind it move up.
+    for (SaveEntry& e : entries) {
+        if (e.takesPart() && e.exhibition())
+            e.setNum(F::scoreplace, 0);
+    }
     if (pass.masters) {
-        rows =
-            selectEntries(entries, [&](const SaveEntry& e) { return timed(e) && e.num(F::FINALPLACE) > 0; });
+        rows = selectEntries(entries, [&](const SaveEntry& e) {
+            return timed(e) && !e.exhibition() && e.num(F::FINALPLACE) > 0;
+        });
         std::stable_sort(rows.begin(), rows.end(), [](const SaveEntry* a, const SaveEntry* b) {
             return a->text(F::MASTERSPLACE).compare(b->text(F::MASTERSPLACE), Qt::CaseInsensitive) < 0;
         });
@@ -277,8 +296,15 @@ QVector<SaveEntry*> scoringRows(QVector<SaveEntry>& entries, const ScoringPass& 
     } else if (groupScoring) {
         const QString letter = QString(QChar(u'A' + ab.ScoringGroup - 1));
         rows = selectEntries(entries, [&](const SaveEntry& e) {
-            return timed(e) && e.text(F::ABC).compare(letter, Qt::CaseInsensitive) == 0;
+            return timed(e) && !e.exhibition() && inPlacingGroup(e, pass) &&
+                   e.text(F::ABC).compare(letter, Qt::CaseInsensitive) == 0;
         });
+        // The group's swims of the other classes hold no scoring place, as the scoring run leaves them.
+        const QSet<const SaveEntry*> inClass(rows.cbegin(), rows.cend());
+        for (SaveEntry& e : entries) {
+            if (e.takesPart() && inPlacingGroup(e, pass) && !inClass.contains(&e))
+                e.setNum(F::scoreplace, 0);
+        }
         sortBy(rows, [](const SaveEntry* e) { return e->val(F::FINALTIME); });
     } else if (pass.bySex || pass.multiAge) {
         // The pass's division; each sex of a mixed event placed sex by sex holds its own places.

@@ -300,7 +300,9 @@ void CheckRecord(ResultsScreenState& s, const QString& age)
             for (int i = 1; i <= 5 && i < cuts->size(); ++i) {
                 // A cut line holds the list name in 10 columns and a sub letter before the time.
                 const QString cut = cuts->at(i).mid(11).section(QLatin1Char(' '), 0, 0);
-                if (cut.contains(QLatin1Char('.')) && Val(TimeToSeconds(cut, false)) >= typed) {
+                // A diving score reaches its cut at or above it; a swim at or below.
+                const double value = Val(TimeToSeconds(cut, diving));
+                if (cut.contains(QLatin1Char('.')) && (diving ? typed >= value : value >= typed)) {
                     mark += QLatin1Char('c');
                     break;
                 }

@@ -503,8 +503,8 @@ void SaveTransaction::rowPhase(const QVector<const WorkRow*>& rows, int format, 
                 e->setText(F::DQ, w.dq.isNull() ? dq : w.dq.left(3));
             }
             e->setNum(F::FINALPLACE, written);
-            // A result code or a missing time is listed but never scores.
-            e->setNum(F::scoreplace, scoringResult(seconds, m_plan.diving) ? written : 0);
+            // A result code, a missing time or an exhibition swim is listed but never scores.
+            e->setNum(F::scoreplace, scoringResult(seconds, m_plan.diving) && w.exhib == 0 ? written : 0);
             e->setNum(F::timeplacefinal, written);
             if (m_plan.prelimRound && m_plan.masters)
                 e->setText(F::MASTERSPLACE,
@@ -665,7 +665,7 @@ void SaveTransaction::pointStoredRound(Database& db)
         const int place = e.num(F::FINALPLACE);
         stored.push_back({&e, place});
         e.setText(F::FINALPOINTS, QStringLiteral("0"));
-        e.setNum(F::scoreplace, scoringResult(seconds, m_plan.diving) ? place : 0);
+        e.setNum(F::scoreplace, scoringResult(seconds, m_plan.diving) && !e.exhibition() ? place : 0);
         if (!seconds.isEmpty())
             e.setText(F::scoreflag, seconds);
     }

@@ -695,7 +695,13 @@ void assignPoints(ScoringState& state, const ScoringScreenOptions& options, bool
     } else if ((ab.AMeetFlag && ab.ScoringGroup >= 1 && ab.ScoringGroup <= 2) ||
                (ab.ABMeetFlag && ab.ScoringGroup >= 1 && ab.ScoringGroup <= 3)) {
         const QString letter = QString(QChar(u'A' + ab.ScoringGroup - 1));
-        take([&](const PlaceEntry& e) { return e.hasResult() && e.abc.compare(letter, Qt::CaseInsensitive) == 0; });
+        // Each group the save places apart is pointed apart within the class: a sub group, and a
+        // sex of a mixed individual event; a mixed relay's teams are one order.
+        const bool bySex = mixed && ce.CurEventIR == QLatin1String("I");
+        take([&](const PlaceEntry& e) {
+            return e.hasResult() && e.abc.compare(letter, Qt::CaseInsensitive) == 0 &&
+                   (!multiAge || e.multi == state.CurSubIndex) && (!bySex || ofStep(e));
+        });
         // In diving the highest score comes first.
         orderBy(rows, [&](PlaceEntry* e) { return diving ? -e->time() : e->time(); });
         timeOrder = true;

@@ -297,3 +297,31 @@ TEST_F(EventCutsTest, FirstEntryStandardOfTheEvent)
     EXPECT_EQ(GetCut1(4), QStringLiteral("9999.99"));
     EXPECT_EQ(GetCut1(5), QStringLiteral("9999.99"));
 }
+
+// A diving event's cut is a score and is written as one, in the event's line and in each sub event's;
+// the hardest (highest) first. A swimming event's 200.00 stays a time.
+TEST_F(EventCutsTest, ADivingCutIsWrittenAsAScore)
+{
+    db().execute(QStringLiteral("INSERT INTO events (EVENTNUM, STROKENAME) VALUES (8, '1 METER DIVING'), "
+                                "(9, 'FREESTYLE')"));
+    cut(8, "JO", "200.00");
+    cut(9, "JO", "200.00");
+    cut(10, "JO", "180.00", "B");
+    cut(10, "JO", "200.00", "A");
+    cut(10, "STATE", "250.5", "A");
+    db().execute(QStringLiteral("INSERT INTO events (EVENTNUM, STROKENAME, SUB) VALUES (10, 'DIVING', 'A'), "
+                                "(10, 'DIVING', 'B')"));
+    qint16 count = 0;
+    QVector<QString> texts;
+    GetEventCuts(count, texts, 8);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(texts[1], QStringLiteral("JO         200.00 "));
+    GetEventCuts(count, texts, 9);
+    EXPECT_EQ(texts[1], QStringLiteral("JO         3:20.00 "));
+    GetEventCuts(count, texts, 10);
+    EXPECT_EQ(texts[1], QStringLiteral("JO        A200.00 B180.00 "));
+    GetSubCuts(count, texts, 10, QStringLiteral("A"));
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(texts.mid(1, 2),
+              (QVector<QString>{QStringLiteral("STATE     A250.50 "), QStringLiteral("JO        A200.00 ")}));
+}

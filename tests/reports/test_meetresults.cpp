@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "platform/prompts.h"
+#include "reports/htmlreport.h"
 #include "reports/resultreports.h"
 #include "store/meetstate.h"
 
@@ -939,6 +940,31 @@ TEST_F(ResultsTest, TheCutLettersAndLinesOfAnEventWithARecord)
     EXPECT_EQ(column("cut1").first(), QStringLiteral("AAA           1:05.49 a"));
     EXPECT_EQ(column("cut2").first(), QStringLiteral("BBB           1:10.00 b"));
     EXPECT_EQ(column("NEXT").first(), QStringLiteral("6")); // 2 + a record + two cuts + the row
+}
+
+// A diving cut of 200.00 is a score: its line reads "200.00", and only the scores at or above it carry
+// its letter, a DQ or an NS never, on paper and on the web page.
+TEST_F(ResultsTest, ADivingCutMarksTheScoresAtOrAboveIt)
+{
+    installResultsWebPage();
+    addEvent(1, "GIRLS", 1, "DIVING");
+    exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SUB) VALUES (1, '200.00', '1', 'JO', '')");
+    int place = 0;
+    for (const char* score : {"250.10", "200.00", "150.00", ".96", ".95"}) {
+        ++place;
+        result(athlete(QStringLiteral("D%1").arg(place), "X"), 1, QString::fromLatin1(score), place, 1, place);
+    }
+    MeetResultsOptions o = options(1, 1);
+    o.chkCuts = true;
+    o.chkDQ = o.chkSCR = true;
+    run(o);
+    EXPECT_EQ(column("REC"), QStringList({"a", "a", "", "", ""}));
+    EXPECT_EQ(column("cut1").first(), QStringLiteral("JO            200.00 a"));
+    const QString html = webPage(o);
+    EXPECT_TRUE(html.contains(QStringLiteral("200.00"))) << html.toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("3:20.00")));
+    EXPECT_FALSE(html.contains(QStringLiteral("DQa")));
+    EXPECT_FALSE(html.contains(QStringLiteral("NSa")));
 }
 
 namespace

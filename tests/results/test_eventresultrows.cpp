@@ -1,3 +1,4 @@
+#include "reference/eventcuts.h"
 #include "results/eventresultrows.h"
 
 #include <gtest/gtest.h>
@@ -165,12 +166,46 @@ TEST(EventResultRows, RecordAndCutMarks)
         {"record missed", false, {"30.12"}, {}, "30.13", 0, ""},
         {"exhibition unmarked", false, {"30.12"}, {}, "29.00", -1, ""},
         {"under ten seconds is not compared", false, {"9.50"}, {}, "9.40", 0, ""},
-        {"first cut met", false, {}, {"SECTIONALS 29.00 ", "STATES     31.00 ", "LOCAL      33.00 "}, "30.50", 0, "b"},
+        {"first cut met",
+         false,
+         {},
+         {"SECTIONALS 29.00 ", "STATES     31.00 ", "LOCAL      33.00 "},
+         "30.50",
+         0,
+         "b"},
         {"record and cut", false, {"30.60"}, {"STATES     31.00 "}, "30.50", 0, "*a"},
         {"diving at the record", true, {"250.00"}, {}, "250.00", 0, "*"},
         {"diving above the record", true, {"250.00"}, {}, "260.00", 0, "*"},
         {"diving below the record", true, {"250.00"}, {}, "240.00", 0, ""},
-        {"diving reaches a cut", true, {}, {"JO         200.00 "}, "210.00", 0, "a"},
+        // The cut line as the cut readers write a diving event's 200.00.
+        {"diving reaches a cut",
+         true,
+         {},
+         {cutEntry(QStringLiteral("JO"), QStringLiteral(" "), QStringLiteral("200.00"), true)},
+         "210.00",
+         0,
+         "a"},
+        {"diving at the cut",
+         true,
+         {},
+         {cutEntry(QStringLiteral("JO"), QStringLiteral(" "), QStringLiteral("200.00"), true)},
+         "200.00",
+         0,
+         "a"},
+        {"diving below the cut",
+         true,
+         {},
+         {cutEntry(QStringLiteral("JO"), QStringLiteral(" "), QStringLiteral("200.00"), true)},
+         "150.00",
+         0,
+         ""},
+        {"a diving code never reaches a cut",
+         true,
+         {},
+         {cutEntry(QStringLiteral("JO"), QStringLiteral(" "), QStringLiteral("0.50"), true)},
+         ".96",
+         0,
+         ""},
     };
     for (const Case& k : cases) {
         ResultRowContext c = timedFinal();
@@ -340,6 +375,24 @@ TEST(EventResultRows, MixedEventLabelsAndPoints)
     EXPECT_EQ(walk({e}, c, pass, ls)[0].GROUP, QStringLiteral("BOYS"));
     ResultRowContext plain = timedFinal();
     EXPECT_EQ(walk({e}, plain, pass, ls)[0].POINTS, QString());
+}
+
+// A mixed relay's teams are of neither sex: no "GIRLS" heading, as on Meet Results' paper; a team of
+// one sex in a mixed relay keeps its sex's heading.
+TEST(EventResultRows, AMixedRelayTeamIsHeadedByNoSex)
+{
+    ResultRowContext c = timedFinal();
+    c.eventSex = QStringLiteral("X");
+    c.ir = QStringLiteral("R");
+    PassState pass;
+    pass.PassSex = QStringLiteral("F");
+    ListingState ls;
+    ResultEntry team = finalSwim(QStringLiteral("120.00"), 1);
+    team.sex = QStringLiteral("X");
+    ResultEntry girls = finalSwim(QStringLiteral("121.00"), 2);
+    const QVector<ReportRow> rows = walk({team, girls}, c, pass, ls);
+    EXPECT_EQ(rows[0].GROUP, QString());
+    EXPECT_EQ(rows[1].GROUP, QStringLiteral("GIRLS"));
 }
 
 TEST(EventResultRows, PrelimsFinalistHeadings)
@@ -563,6 +616,35 @@ TEST(EventResultRows, SplitTexts)
     const QVector<QString> all = splitFieldTexts(3, many, QStringLiteral("I"), false);
     EXPECT_EQ(all.size(), 67);
     EXPECT_FALSE(all.at(66).isEmpty());
+}
+
+// A missed lap leaves its split blank: the next lap is taken against the last split that is not blank,
+// in every split style (a relay's leg too).
+TEST(EventResultRows, TheLapAfterABlankSplitIsTakenAgainstTheLastTime)
+{
+    const auto texts = [](const QVector<QString>& fields, int upTo) {
+        QStringList out;
+        for (int n = 1; n <= upTo; ++n)
+            out << fields.at(n);
+        return out;
+    };
+    const QStringList missed = {QStringLiteral("  :29.00"), QStringLiteral("  "), QStringLiteral(" 1:32.00"),
+                                QStringLiteral(" 2:04.00")};
+    EXPECT_EQ(texts(splitFieldTexts(1, missed, QStringLiteral("I"), false), 4),
+              (QStringList{"29.00", "", "1:03.00", "32.00"}));
+    EXPECT_EQ(texts(splitFieldTexts(2, missed, QStringLiteral("I"), false), 4),
+              (QStringList{"29.00", "", "1:32.00", "2:04.00"}));
+    EXPECT_EQ(texts(splitFieldTexts(3, missed, QStringLiteral("I"), false), 8),
+              (QStringList{"Splits:", "[29.00]", "", "", "1:32.00", "[1:03.00]", "2:04.00", "[32.00]"}));
+    // A relay of eight splits whose first leg's closing split is blank: the second leg runs from the
+    // last time of the first.
+    const QStringList relay = {QStringLiteral("30.00"),   QStringLiteral(" "),
+                               QStringLiteral("1:30.00"), QStringLiteral("2:00.00"),
+                               QStringLiteral("2:30.00"), QStringLiteral("3:00.00"),
+                               QStringLiteral("3:30.00"), QStringLiteral("4:00.00")};
+    const QVector<QString> legs = splitFieldTexts(3, relay, QStringLiteral("R"), false);
+    EXPECT_EQ(texts(legs, 12), (QStringList{"Splits:", "[30.00]", "", "", "", "", "", "",
+                                            "Splits:", "[1:00.00]", "1:30.00", "[30.00]"}));
 }
 
 TEST(EventResultRows, FormatRecordsLines)

@@ -194,3 +194,44 @@ TEST(EventResultsPage, DataTextsStayTextInABrowser)
     EXPECT_GT(dom.indexOf(QStringLiteral("EVENT  1  GIRLS")), start);
     EXPECT_LT(dom.lastIndexOf(QStringLiteral("30.00")), end);
 }
+
+// Each group of rows is headed by its label where it starts, as on paper: the sexes of a mixed event,
+// masters age groups, the classes of an A-B meet; a group of the same label under a new number
+// (a new class) is headed again.
+TEST(EventResultsPage, EachGroupIsHeadedByItsLabel)
+{
+    const auto grouped = [](const QString& place, const QString& name, const QString& group, qint64 order) {
+        PageRow r =
+            row(place, name, QStringLiteral("10"), QStringLiteral("Lakeside"), QStringLiteral("30.00"));
+        r.group = group;
+        r.order = order;
+        return r;
+    };
+    const auto labels = [](const QStringList& lines) {
+        QStringList out;
+        for (const QString& l : lines) {
+            if (l.startsWith(QStringLiteral("     ")) && !l.trimmed().isEmpty())
+                out << l.trimmed();
+            else if (l.contains(QStringLiteral("Lakeside")))
+                out << l.split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(0, 2).join(QLatin1Char(' '));
+        }
+        return out;
+    };
+    EXPECT_EQ(labels(eventPageLines({},
+                                    {grouped("1", "Fia", "GIRLS", 0), grouped("2", "Flo", "GIRLS", 0),
+                                     grouped("1", "Max", "BOYS", 1), grouped("2", "Mo", "BOYS", 1)},
+                                    false)),
+              (QStringList{"GIRLS", "1 Fia", "2 Flo", "BOYS", "1 Max", "2 Mo"}));
+    EXPECT_EQ(labels(eventPageLines({},
+                                    {grouped("1", "Wanda", "Women 25-29", 1),
+                                     grouped("1", "Wendy", "Women 30-34", 2),
+                                     grouped("2", "Wilma", "Women 30-34", 2)},
+                                    false)),
+              (QStringList{"Women 25-29", "1 Wanda", "Women 30-34", "1 Wendy", "2 Wilma"}));
+    EXPECT_EQ(
+        labels(eventPageLines({},
+                              {grouped("3", "Cat", "A DIVISION", 0), grouped("1", "Dot", "B DIVISION", 1),
+                               grouped("1", "Eve", "B DIVISION", 2)},
+                              false)),
+        (QStringList{"A DIVISION", "3 Cat", "B DIVISION", "1 Dot", "B DIVISION", "1 Eve"}));
+}

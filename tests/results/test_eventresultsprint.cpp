@@ -7,6 +7,7 @@
 #include "platform/report/reportlayout.h"
 #include "platform/report/reportpaint.h"
 #include "platform/report/reporttemplate.h"
+#include "results/eventresultspage.h"
 #include "results/eventresultsprint.h"
 #include "results/resultscontroller.h"
 #include "results/save.h"
@@ -21,6 +22,7 @@
 #include "support/recordingprompts.h"
 #include "support/seamanswer.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -276,6 +278,81 @@ TEST_F(EventResultsPrintTest, ARecordsSubLetterInLowerCaseMarksItsOwnSubGroupsSw
               (QStringList{"Swimmer No701|*", "Swimmer No702|", "Swimmer No703|*", "Swimmer No704|"}));
 }
 
+// A multi-age event prints each sub group's record and cut lines at the head of its own rows, on paper
+// and on the web page.
+TEST_F(EventResultsPrintTest, EachSubGroupShowsItsOwnRecordAndCutLines)
+{
+    Event e;
+    e.number = 9;
+    e.multiage = QStringLiteral("YES");
+    for (const auto& [sub, low, high] : {std::tuple{"A", "9", "10"}, std::tuple{"B", "11", "12"}}) {
+        e.sub = QString::fromLatin1(sub);
+        e.subLow = QString::fromLatin1(low);
+        e.subHigh = QString::fromLatin1(high);
+        addEvent(e);
+    }
+    exec(QStringLiteral(
+        "INSERT INTO records (EVENT, NAMEE, FIRST, LAST, TIME, SUB) VALUES (9, 'MEET', 'Ida', 'Old', "
+        "'  :33.00', 'A'), (9, 'MEET', 'Jo', 'Older', '  :30.00', 'B')"));
+    exec(QStringLiteral(
+        "INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (9, '35.00', '1', 'JOA', 'S', "
+        "'A'), (9, '31.00', '1', 'JOB', 'S', 'B')"));
+    const struct {
+        int id, age, multi;
+        const char* time;
+    } swims[] = {{901, 10, 1, "34.00"}, {902, 12, 2, "29.90"}};
+    for (const auto& w : swims) {
+        addAthlete(w.id, QStringLiteral("F"), w.age);
+        addEntry(w.id, 9,
+                 {{QStringLiteral("FINALTIME"), QString::fromLatin1(w.time)},
+                  {QStringLiteral("FINALPLACE"), 1},
+                  {QStringLiteral("FINALHEAT"), 1},
+                  {QStringLiteral("FINALLANE"), w.multi},
+                  {QStringLiteral("MULTI"), w.multi}});
+    }
+    show(9);
+    state.SavedEvent = 9;
+    state.GridChanged = false;
+    options.chkrecords = options.chkCuts = true;
+    QVector<ReportRow> rows;
+    ASSERT_EQ(buildEventResultRows(state, options, rows), BuildEnd::Built);
+    storeEventResultRows(QStringLiteral("hstable6"), rows);
+    SetReportHeader();
+    ReportTemplate t;
+    QString error;
+    ASSERT_TRUE(loadReportTemplate(QStringLiteral("zarnevresults1"), t, error)) << error.toStdString();
+    DatabaseRowSource source(meetState().ReportDatabase);
+    const auto model = layoutReport(t, source, {}, error);
+    ASSERT_TRUE(model.has_value()) << error.toStdString();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("results.pdf"));
+    ASSERT_TRUE(writeReportPdf(*model, pdf, error)) << error.toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    const QStringList inOrder{"Ida Old", "JOA", "Swimmer No901", "Jo Older", "JOB", "Swimmer No902"};
+    qsizetype at = -1;
+    for (const QString& piece : inOrder) {
+        const qsizetype next = text.indexOf(piece, at + 1);
+        EXPECT_GT(next, at) << piece.toStdString() << " in " << text.toStdString();
+        at = std::max(at, next);
+    }
+
+    setupValue(SetupHtmlFolder) = dir.path();
+    state.HtmlFileName = QStringLiteral("ev9.htm");
+    ASSERT_TRUE(PRINTHTML(state));
+    QFile page(dir.filePath(QStringLiteral("ev9.htm")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromLatin1(page.readAll());
+    at = -1;
+    for (const QString& piece : inOrder) {
+        const qsizetype next = html.indexOf(piece, at + 1);
+        EXPECT_GT(next, at) << piece.toStdString() << " on the page " << html.toStdString();
+        at = std::max(at, next);
+    }
+}
+
 TEST_F(EventResultsPrintTest, ByDivisionSkipsEmptyDivisions)
 {
     savedFinal(7, {QStringLiteral("30.00"), QStringLiteral("31.00"), QStringLiteral("32.00")});
@@ -492,6 +569,49 @@ TEST_F(EventResultsPrintTest, ThePdfOfOneEventShowsItsRows)
     EXPECT_TRUE(text.contains(QStringLiteral("2 Swimmer No1702 10 Riverside 1:05.10"))) << text.toStdString();
 }
 
+// The preview after a scoring run lists the current team scores by sequence, then place, whatever
+// order the run wrote them in.
+TEST_F(EventResultsPrintTest, TheCurrentTeamScoresAreListedByPlace)
+{
+    savedFinal(17, {QStringLiteral("62.34"), QStringLiteral("65.10")});
+    QVector<ReportRow> rows;
+    ASSERT_EQ(buildEventResultRows(state, options, rows), BuildEnd::Built);
+    storeEventResultRows(QStringLiteral("hstable6"), rows);
+    Database& report = *meetState().ReportDatabase;
+    report.execute(QStringLiteral("DELETE FROM hstable"));
+    const struct {
+        const char* team;
+        int place;
+        const char* points;
+    } written[] = {{"North Shore Marlins", 3, "94.000"},
+                   {"Lakeview Dolphins", 2, "113.000"},
+                   {"Riverside", 1, "159.000"}};
+    for (const auto& w : written)
+        report.execute(
+            QStringLiteral(
+                "INSERT INTO hstable (TEAM, PLACE, POINTS, IR, \"SEQUENCE\") VALUES (?, ?, ?, 'T', 1)"),
+            {QString::fromLatin1(w.team), QString::number(w.place), QString::fromLatin1(w.points)});
+    SetReportHeader();
+    ReportTemplate t;
+    QString error;
+    ASSERT_TRUE(loadReportTemplate(QStringLiteral("zarnevresultswithscores"), t, error))
+        << error.toStdString();
+    DatabaseRowSource source(meetState().ReportDatabase);
+    const auto model = layoutReport(t, source, {}, error);
+    ASSERT_TRUE(model.has_value()) << error.toStdString();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("results.pdf"));
+    ASSERT_TRUE(writeReportPdf(*model, pdf, error)) << error.toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Current Team Scores 1 Riverside 159.000 2 Lakeview Dolphins 113.000 "
+                                     "3 North Shore Marlins 94.000")))
+        << text.toStdString();
+}
+
 TEST_F(EventResultsPrintTest, RelaySwimmersAndSplitsOfTheRoundListed)
 {
     Event e;
@@ -599,4 +719,63 @@ TEST_F(EventResultsPrintTest, TheScoringScreensOwnRunAsksAboutPointValuesAfterAn
     exec(QStringLiteral("DELETE FROM points"));
     CurrentTeamScoresMode() = QStringLiteral("1B4  ");
     EXPECT_EQ(scoreOnTheScreen(1), (QStringList{noIndividual, noRelay})) << "no point values";
+}
+
+// A diving cut of 200.00 from the meet's cut rows: the print and its web page list it as a score and
+// mark the scores at or above it, never a lower score or a code; a multi-age event's sub group cut the
+// same.
+TEST_F(EventResultsPrintTest, ADivingCutIsPrintedAsAScoreAndMarksTheScoresAtOrAboveIt)
+{
+    for (const bool multiAge : {false, true}) {
+        SCOPED_TRACE(multiAge ? "multi-age" : "one age group");
+        exec(QStringLiteral("DELETE FROM events"));
+        exec(QStringLiteral("DELETE FROM entries"));
+        exec(QStringLiteral("DELETE FROM athletes"));
+        exec(QStringLiteral("DELETE FROM cuts1"));
+        Event e;
+        e.number = 8;
+        e.stroke = QStringLiteral("1 METER DIVING");
+        if (multiAge) {
+            e.multiage = QStringLiteral("YES");
+            e.sub = QStringLiteral("A");
+            e.subLow = QStringLiteral("9");
+            e.subHigh = QStringLiteral("10");
+        }
+        addEvent(e);
+        exec(QStringLiteral(
+                 "INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (8, '200.00', '1', "
+                 "'JO', 'S', ?)"),
+             {multiAge ? QStringLiteral("A") : QString()});
+        const char* scores[] = {"250.10", "200.00", "150.00", ".96", ".95"};
+        for (int i = 0; i < 5; ++i) {
+            addAthlete(801 + i, QStringLiteral("F"), 10);
+            addEntry(801 + i, 8,
+                     {{QStringLiteral("FINALTIME"), QString::fromLatin1(scores[i])},
+                      {QStringLiteral("FINALPLACE"), i + 1},
+                      {QStringLiteral("MULTI"), multiAge ? 1 : 0}});
+        }
+        show(8);
+        state.SavedEvent = 8;
+        state.GridChanged = false;
+        options.chkCuts = true;
+        options.chkinclude[4] = options.chkinclude[5] = true; // DQ's and scratches listed
+        outputs.clear();
+        ASSERT_EQ(print(), PrintEnd::Printed);
+        ASSERT_EQ(outputs.size(), 1);
+        EXPECT_EQ(outputs[0].marks, (QStringList{"Swimmer No801|a", "Swimmer No802|a", "Swimmer No803|",
+                                                 "Swimmer No804|", "Swimmer No805|"}));
+        const QString line =
+            meetState().ReportDatabase->scalar(QStringLiteral("SELECT cut1 FROM hstable6")).toString();
+        EXPECT_EQ(line.trimmed(), QStringLiteral("JO            200.00 a"));
+        QTemporaryDir folder;
+        setupValue(SetupHtmlFolder) = folder.path();
+        state.HtmlFileName = QStringLiteral("ev8.htm");
+        ASSERT_TRUE(PRINTHTML(state));
+        QFile page(folder.filePath(QStringLiteral("ev8.htm")));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(page.readAll());
+        EXPECT_TRUE(text.contains(QStringLiteral("JO            200.00 a"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("3:20.00")));
+        state.HtmlFileName.clear();
+    }
 }

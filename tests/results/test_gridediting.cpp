@@ -720,3 +720,28 @@ TEST_F(ReloadTest, AReloadWhoseSaveDidNotHappenLeavesTheRowsAndTheEvent)
         saveEventBody() = nullptr;
     }
 }
+
+// A diving event with a cut of 200.00 in the meet's cut lists, "Cuts" checked: a score typed at or
+// above the cut gets its mark, a lower score or a code none.
+TEST_F(GridEditingTest, ATypedDivingScoreIsMarkedAtOrAboveTheCut)
+{
+    exec("UPDATE events SET STROKENAME = '1M DIVING' WHERE EVENTNUM = 1");
+    exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (1, '200.00', '1', 'JO', 'S', "
+         "'')");
+    setup(SetupResultsEntryOptions) = QStringLiteral("00000000100000000000"); // "Cuts"
+    savesetup(meetState().SetupValues);
+    runScreen([&](ENTERINGRESULTS* w) {
+        ASSERT_TRUE(w->state().Options.chkCuts);
+        ASSERT_EQ(w->state().CutList.value(1), QStringLiteral("JO         200.00 "));
+        struct Mark {
+            const char* typed;
+            const char* mark;
+        } const marks[] = {{"25010", "c"}, {"20000", "c"}, {"15000", ""}, {"d", ""}, {"n", ""}};
+        // A diving event lists its divers only: Ann on the first row.
+        for (const Mark& m : marks) {
+            typeTime(0, QString::fromLatin1(m.typed));
+            EXPECT_EQ(work(4, "rec").trimmed(), m.mark) << m.typed;
+        }
+        click("CMDEXIT");
+    });
+}

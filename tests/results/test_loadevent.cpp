@@ -372,3 +372,95 @@ TEST_F(LoadEventTest, FinalsOfATimedFinalAreRefusedWithTheirMessage)
     EXPECT_EQ(getevent(s), LoadOutcome::Refused);
     EXPECT_EQ(s.RoundOption, 1);
 }
+
+// A diving cut is a score: it is listed as "200.00", and a score at or above it carries the mark, a
+// lower score or a code never, in the loaded rows and for a score typed; a multi-age event's sub
+// group cut the same. A swimming event's cut marks a time at or under it, as before.
+TEST_F(LoadEventTest, ADivingCutMarksTheScoresAtOrAboveIt)
+{
+    const struct {
+        const char* what;
+        bool multiAge;
+        const char* stroke;
+        QStringList results;
+        const char* cutLine;
+        QStringList marks;
+        QStringList typed; // typed text -> "mark"
+    } cases[] = {
+        {"diving",
+         false,
+         "1 METER DIVING",
+         {"250.10", "200.00", "150.00", ".96", ".95"},
+         "JO         200.00 ",
+         {"c", "c", "", "", ""},
+         {"250.10c", "200.00c", "150.00", "DQ", "NS"}},
+        {"multi-age diving, the sub group's cut",
+         true,
+         "1 METER DIVING",
+         {"250.10", "200.00", "150.00", ".96", ".95"},
+         "JO        A200.00 ",
+         {"c", "c", "", "", ""},
+         {"250.10c", "200.00c", "150.00"}},
+        {"swimming",
+         false,
+         "FREESTYLE",
+         {"190.00", "200.00", "210.00", "9999.66", "9999.55"},
+         "JO         3:20.00 ",
+         {"c", "c", "", "", ""},
+         {"3:10.00c", "3:20.00c", "3:30.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("DELETE FROM events");
+        exec("DELETE FROM entries");
+        exec("DELETE FROM cuts1");
+        if (c.multiAge) {
+            addEvent({.number = 5,
+                      .stroke = QString::fromLatin1(c.stroke),
+                      .multiAge = QStringLiteral("YES"),
+                      .sub = QStringLiteral("A"),
+                      .subAgeGroup = QStringLiteral("9-10"),
+                      .subLow = QStringLiteral("9"),
+                      .subHigh = QStringLiteral("10")});
+            addEvent({.number = 5,
+                      .stroke = QString::fromLatin1(c.stroke),
+                      .multiAge = QStringLiteral("YES"),
+                      .sub = QStringLiteral("B"),
+                      .subAgeGroup = QStringLiteral("11-12"),
+                      .subLow = QStringLiteral("11"),
+                      .subHigh = QStringLiteral("12")});
+            exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (5, '200.00', '1', "
+                 "'JO', 'S', 'A')");
+            exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (5, '100.00', '1', "
+                 "'JO', 'S', 'B')");
+        } else {
+            addEvent({.number = 5, .stroke = QString::fromLatin1(c.stroke)});
+            exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (5, '200.00', '1', "
+                 "'JO', 'S', '')");
+        }
+        int lane = 0;
+        for (const QString& r : c.results) {
+            ++lane;
+            seeded(addAthlete(QStringLiteral("Di%1").arg(lane), "Ver", "10"), 5, 1, lane, false,
+                   {{"finaltime", r}, {"multi", c.multiAge ? 1 : 0}});
+        }
+        ResultsScreenState s = stateFor(5);
+        s.Options.chkCuts = true;
+        ASSERT_EQ(getevent(s), LoadOutcome::Loaded);
+        const QVector<QString>& cuts = c.multiAge ? s.SubCutLists.value(QStringLiteral("A")) : s.CutList;
+        ASSERT_GE(cuts.size(), 2);
+        EXPECT_EQ(cuts.at(1), QString::fromLatin1(c.cutLine));
+        QStringList marks;
+        for (const QVariantMap& row : workRows()) {
+            if (row.value("id").toInt() > 0)
+                marks << row.value("rec").toString().trimmed();
+        }
+        EXPECT_EQ(marks, c.marks);
+        for (const QString& typed : c.typed) {
+            const bool marked = typed.endsWith(QLatin1Char('c'));
+            s.EditText = marked ? typed.chopped(1) : typed;
+            CheckRecord(s, QStringLiteral("10"));
+            EXPECT_EQ(s.RecordMark, marked ? QStringLiteral("c") : QString()) << typed.toStdString();
+        }
+    }
+}

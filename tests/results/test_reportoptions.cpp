@@ -23,6 +23,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <QGroupBox>
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 // The "Include on Report" frame and the print commands of the results screen, through the window.
@@ -143,6 +146,20 @@ TEST_F(ReportOptionsTest, ColumnLayoutsExcludeEachOtherTheSeedHeatColumnsAndTeam
         spaceOn("chkinclude(8)");
         EXPECT_TRUE(checked("chkinclude(6)"));
         EXPECT_TRUE(checked("chkinclude(8)"));
+        click("CMDEXIT");
+    });
+}
+
+// The two-column layouts carry no splits and four relay swimmers: the print choices say so beside them.
+TEST_F(ReportOptionsTest, TheChoicesSayTheTwoColumnLayoutsCarryNoSplits)
+{
+    openResultsScreen([&](ENTERINGRESULTS* w) {
+        click("CmdShowFormat");
+        QLabel* note = w->findChild<QLabel*>(QStringLiteral("LabelTwoColumns"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_TRUE(w->Frame2->isAncestorOf(note));
+        EXPECT_EQ(note->text(), "The two-column layouts print no splits and relay swimmers 1-4 only.");
         click("CMDEXIT");
     });
 }

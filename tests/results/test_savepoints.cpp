@@ -171,7 +171,8 @@ TEST(SavePoints, PlacesWithinTheScoringGroupByTime)
         rows[i].setText(F::ABC, QStringLiteral("A"));
     rows[3].setText(F::ABC, QStringLiteral("B"));
     scoringRows(rows, ScoringPass{}, o);
-    EXPECT_EQ(scoreplaces(rows), QVector<int>({3, 1, 1, 4}));
+    // A swim of another class holds no scoring place, as the scoring run leaves it.
+    EXPECT_EQ(scoreplaces(rows), QVector<int>({3, 1, 1, 0}));
 }
 
 struct AbcCase {

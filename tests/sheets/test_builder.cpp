@@ -316,6 +316,19 @@ TEST_F(BuilderTest, MessagesRecordsAndCutsStandOnTheEventsFirstRow)
         EXPECT_EQ(rows[i].value("MESSAGE1"), QString()) << i;
 }
 
+// A diving event's cut is a score: its line reads "200.00", not a time.
+TEST_F(BuilderTest, ADivingEventsCutLineIsAScore)
+{
+    exec(QStringLiteral("UPDATE events SET STROKENAME = '1 METER DIVING' WHERE EVENTNUM = 1"));
+    exec(QStringLiteral("UPDATE cuts1 SET CUT = '200.00' WHERE EVENT = 1"));
+    HeatSheetOptions o = options();
+    o.chkCuts = true;
+    build(o);
+    const auto rows = sheet({"cut1"});
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].value("cut1"), QStringLiteral("STATE      200.00 "));
+}
+
 TEST_F(BuilderTest, NewPageEachEventMarksTheLastRowOfAllButTheLastEvent)
 {
     HeatSheetOptions o = options();

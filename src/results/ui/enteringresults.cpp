@@ -77,6 +77,8 @@ const char* const kIncludeCaptions[10] = {"",
                                           "Points Earned",
                                           "TWO Column  NOT Duplicates",
                                           "DQ Infractions"};
+// The two-column layouts have no room for splits or for relay swimmers after the fourth.
+constexpr const char* kTwoColumnsNote = "The two-column layouts print no splits and relay swimmers 1-4 only.";
 
 QString S(const char* s)
 {
@@ -286,6 +288,9 @@ void ENTERINGRESULTS::buildControls()
             ctl::checkBox(Frame2, ctl::arrayName(QStringLiteral("chkinclude"), i), S(kIncludeCaptions[i]));
         f2->addWidget(chkinclude[i]);
     }
+    LabelTwoColumns = ctl::label(Frame2, QStringLiteral("LabelTwoColumns"), S(kTwoColumnsNote));
+    LabelTwoColumns->setWordWrap(true);
+    f2->addWidget(LabelTwoColumns);
     chkrecords = ctl::checkBox(Frame2, QStringLiteral("chkrecords"), QStringLiteral("Records"));
     chkCuts = ctl::checkBox(Frame2, QStringLiteral("chkCuts"), QStringLiteral("Cuts"));
     ChkByHeat = ctl::checkBox(Frame2, QStringLiteral("ChkByHeat"), QStringLiteral("By Heat/Lane"));

@@ -100,6 +100,7 @@ public:
     QPushButton* CmdShowFormat;
     QGroupBox* Frame2;
     QCheckBox* chkinclude[10] = {};
+    QLabel* LabelTwoColumns = nullptr;
     QCheckBox* chkrecords;
     QCheckBox* chkCuts;
     QCheckBox* ChkByHeat;

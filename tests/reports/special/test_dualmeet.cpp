@@ -614,6 +614,38 @@ TEST_F(DualSheetGroups, EachSubGroupAndEachSexOfAMixedEventIsPlacedAndScoredApar
                                         "11-12 | Ann 1 6.0 | Bea 2 4.0 | 6.0/4.0 12.0/4.0"}));
 }
 
+// A masters timed final is placed by age group, as the save placed it: each age group is scored
+// apart under its label, so a faster swim of one group never scores below slower swims of another.
+TEST_F(DualSheetGroups, EachMastersAgeGroupIsPlacedAndScoredApart)
+{
+    meetState().MastersMeet = 1;
+    exec(QStringLiteral("DELETE FROM agegroups"));
+    exec(QStringLiteral("INSERT INTO agegroups (IR, LOW, HI) VALUES ('I', '25', '29'), ('I', '30', '34')"));
+    exec(QStringLiteral("UPDATE events SET multiage = 'NO', SUB = '' WHERE EVENTNUM = 5"));
+    exec(QStringLiteral(
+        "DELETE FROM events WHERE EVENTNUM = 5 AND rowid NOT IN (SELECT min(rowid) FROM events WHERE "
+        "EVENTNUM = 5)"));
+    const struct {
+        int athlete;
+        const char* first;
+        int team;
+        const char* time;
+        const char* masters;
+    } swims[] = {{401, "Amy", 1, "30.00", "F    25     1"},
+                 {402, "Bo", 2, "30.50", "F    25     2"},
+                 {403, "Cat", 1, "31.00", "F    30     1"},
+                 {404, "Dot", 2, "32.00", "F    25     3"},
+                 {405, "Eli", 1, "32.00", "F    30     2"}};
+    for (const auto& w : swims) {
+        swim(w.athlete, w.first, w.team, "F", 5, w.time,
+             QString::fromLatin1(w.masters).mid(7).trimmed().toInt());
+        exec(QStringLiteral("UPDATE entries SET MASTERSPLACE = ? WHERE ATHLETEID = ? AND EVENT = 5"),
+             {QString::fromLatin1(w.masters), w.athlete});
+    }
+    EXPECT_EQ(sheet(5, 5), QStringList({"Women 25-29 | Amy 1 6.0 | Bo 2 4.0, Dot 3 3.0 | 6.0/7.0 6.0/7.0",
+                                        "Women 30-34 | Cat 1 6.0, Eli 2 4.0 |  | 10.0/0.0 16.0/7.0"}));
+}
+
 TEST_F(DualSheet, AnEventSavedWithABlankFinalTimeStillWaitsForItsResults)
 {
     // The save writes a blank into the final time of a swim not yet typed.
