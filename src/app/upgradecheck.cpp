@@ -303,7 +303,11 @@ void UpgradeCheck::GETVERSION()
     m_downloadedVersion.clear();
     QFile version(folderFile(VersionFileName));
     if (version.open(QIODevice::ReadOnly)) {
-        QString line = QString::fromLatin1(version.readLine());
+        QByteArray bytes = version.readLine();
+        // Some editors begin the file with a byte-order mark; the version follows it.
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            bytes.remove(0, 3);
+        QString line = QString::fromLatin1(bytes);
         while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         m_downloadedVersion = line;

@@ -205,6 +205,20 @@ struct Refusal {
     const char* firstReason; // a piece of the message that says why
 };
 
+// The upgrade source's version text saved with a byte-order mark offers the version after it.
+TEST_F(UpgradeCheckTest, AVersionTextWithAByteOrderMarkOffersTheVersionAfterIt)
+{
+    const QByteArray zip = archive(GoodUpgrade);
+    publish("\xEF\xBB\xBF" "99.5\r\n", zip, m_maker.sign(zip));
+    m_prompts.answerTitled(QStringLiteral("Reminder - NEW FREE UPGRADE"), vb::No);
+    UpgradeCheck check(m_host, settings());
+    check.GETVERSION();
+    EXPECT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::Declined);
+    ASSERT_EQ(m_prompts.messages().size(), 1u);
+    EXPECT_TRUE(m_prompts.messages().at(0).text.contains(QLatin1String("Version 99.5 is available now.")))
+        << m_prompts.messages().at(0).text.toStdString();
+}
+
 TEST_F(UpgradeCheckTest, BadSignaturesAndHostileEntriesAreRefusedWithTheirMessages)
 {
     QList<RawZipEntry> parent = GoodUpgrade;
