@@ -335,8 +335,8 @@ bool MeetSyncer::ProcessRemap(const ReplyElement& remap)
     // A prelim and a final result share the entity names; their provisional ids come from one pool
     // below both columns, so the id tells them apart.
     const bool prelimResult = result && !m_finalResults.first(*tmp) && m_prelimResults.first(*tmp);
-    IdIndex& index = prelimResult                       ? m_prelimResults
-                     : result                           ? m_finalResults
+    IdIndex& index = prelimResult                          ? m_prelimResults
+                     : result                              ? m_finalResults
                      : table == QLatin1String("events")    ? m_events
                      : table == QLatin1String("athletes")  ? m_athletes
                      : table == QLatin1String("teams")     ? m_teams
@@ -369,9 +369,10 @@ bool MeetSyncer::ProcessRemap(const ReplyElement& remap)
         return false;
     int changed = 0;
     if (prelimResult)
-        changed = d.execute(QStringLiteral("UPDATE entries SET PrelimResultDBID = ?, PrelimResultHasChanged = 0 "
-                                           "WHERE EID = ?"),
-                            {dbid, *key});
+        changed =
+            d.execute(QStringLiteral("UPDATE entries SET PrelimResultDBID = ?, PrelimResultHasChanged = 0 "
+                                     "WHERE EID = ?"),
+                      {dbid, *key});
     else if (result)
         changed = d.execute(QStringLiteral("UPDATE entries SET FinalResultDBID = ?, FinalResultHasChanged = 0 "
                                            "WHERE EID = ?"),
@@ -839,9 +840,10 @@ void MeetSyncer::ClearHasChanged()
     clear(QStringLiteral("UPDATE entries SET FinalResultHasChanged = 0 WHERE EID = ? AND FinalResultDBID > 0 "
                          "AND ifnull(FinalResultHasChanged, 0) <> 0"),
           m_sent.entries, {});
-    clear(QStringLiteral("UPDATE entries SET PrelimResultHasChanged = 0 WHERE EID = ? AND PrelimResultDBID > 0 "
-                         "AND ifnull(PrelimResultHasChanged, 0) <> 0"),
-          m_sent.entries, {});
+    clear(
+        QStringLiteral("UPDATE entries SET PrelimResultHasChanged = 0 WHERE EID = ? AND PrelimResultDBID > 0 "
+                       "AND ifnull(PrelimResultHasChanged, 0) <> 0"),
+        m_sent.entries, {});
     clear(QStringLiteral("UPDATE events SET haschanged = 0 WHERE rowid = ? AND haschanged <> 0"), m_sent.events,
           m_stored.events);
     clear(QStringLiteral("UPDATE athletes SET haschanged = 0 WHERE ID = ? AND haschanged <> 0"), m_sent.athletes,

@@ -186,9 +186,9 @@ std::optional<qint32> checkinId(const ReplyTable& reply)
         if (reply.tagName(child) != QLatin1String("Checkin"))
             continue;
         const QString text = reply.attribute(child, u"dbid").trimmed();
-        if (text.isEmpty() || text.size() > 10 ||
-            !std::all_of(text.cbegin(), text.cend(),
-                         [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+        if (text.isEmpty() || text.size() > 10 || !std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+                return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            }))
             return std::nullopt;
         const qint64 value = text.toLongLong();
         if (value < 1 || value > std::numeric_limits<qint32>::max())

@@ -1010,9 +1010,10 @@ MeetDocument encodeMeet(Database& db)
         const bool moved = enc.isCombinedTarget(e.eventnum);
         const auto selected =
             moved ? rows(db,
-                         entrySelect + QStringLiteral("ifnull(trim(SUBB), '') = ? AND ((event = ? AND NOT %1) OR "
-                                                      "(val(combineevent) = ? AND %1)) ORDER BY rowid")
-                                           .arg(QLatin1String(MovedByCombination)),
+                         entrySelect +
+                             QStringLiteral("ifnull(trim(SUBB), '') = ? AND ((event = ? AND NOT %1) OR "
+                                            "(val(combineevent) = ? AND %1)) ORDER BY rowid")
+                                 .arg(QLatin1String(MovedByCombination)),
                          {e.sub.trimmed(), e.eventnum, e.eventnum})
                   : rows(db,
                          entrySelect + QStringLiteral("ifnull(trim(SUBB), '') = ? AND event = ? AND NOT %1 "

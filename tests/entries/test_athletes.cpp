@@ -506,9 +506,10 @@ TEST_F(AthletesTest, ANewAthleteIsStoredWithProvisionalIdsForHimAndHisEntries)
 // document then carries each entry of the combination once, under the event it came from.
 TEST_F(AthletesTest, ACombinedEventTakesNoNewEntryAndItsEntriesGoToTheServiceOnce)
 {
-    exec(QStringLiteral("INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, CLUB, IR, BIRTHDATE, DOB, REG, DBID) "
-                        "VALUES (4, 'Fay', 'Kerr', 'F', '12', 2, 'I', '01/02/2013', '2013-01-02 00:00:00', "
-                        "'010213FAYKER', 74)"));
+    exec(QStringLiteral(
+        "INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, CLUB, IR, BIRTHDATE, DOB, REG, DBID) "
+        "VALUES (4, 'Fay', 'Kerr', 'F', '12', 2, 'I', '01/02/2013', '2013-01-02 00:00:00', "
+        "'010213FAYKER', 74)"));
     exec(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, DBID) "
                         "VALUES (13, 4, 2, 'I', '35.00', 'Y', 45)"));
     onModal(QStringLiteral("frmcombineevents"), [this](QWidget*) {
@@ -516,11 +517,12 @@ TEST_F(AthletesTest, ACombinedEventTakesNoNewEntryAndItsEntriesGoToTheServiceOnc
         type(QStringLiteral("TxtTo"), QStringLiteral("2"));
         expectMsg(QStringLiteral("COMBINE NOW?"),
                   QStringLiteral("Ready to combine\r\rGirls  50Y FREE with Girls  50Y FREE?"), vb::Yes);
-        expectMsg(QStringLiteral("Success"),
-                  QStringLiteral("Events 1 and 2 have been combined into event 2.\r\rSwimmers in event 1 have "
-                                 "been removed from that event.\r\rEvent 2 will now be seeded.\r\rAfter results "
-                                 "are processed, this event will be split back into the original two events."),
-                  vb::OK);
+        expectMsg(
+            QStringLiteral("Success"),
+            QStringLiteral("Events 1 and 2 have been combined into event 2.\r\rSwimmers in event 1 have "
+                           "been removed from that event.\r\rEvent 2 will now be seeded.\r\rAfter results "
+                           "are processed, this event will be split back into the original two events."),
+            vb::OK);
         click(QStringLiteral("CmdCombine"));
     });
     qint16 combined = 0, first = 0, second = 0;
@@ -534,7 +536,8 @@ TEST_F(AthletesTest, ACombinedEventTakesNoNewEntryAndItsEntriesGoToTheServiceOnc
     bool added = false;
     ASSERT_EQ(saveAthlete(f, c, added), SaveResult::Saved);
     verifyPrompts();
-    EXPECT_EQ(meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE ATHLETEID = 3")).toInt(), 0);
+    EXPECT_EQ(
+        meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE ATHLETEID = 3")).toInt(), 0);
 
     // Each entry of events 1 and 2 in the document, as "event:swimmer".
     exec(QStringLiteral("UPDATE entries SET HASCHANGED = -1"));

@@ -553,25 +553,28 @@ TEST_F(InsertingTest, EachEntryOfACombinedEventGoesToTheServiceOnce)
             type(QString::fromLatin1(combine ? "TxtFrom" : "Text1"), QString::number(from));
             type(QString::fromLatin1(combine ? "TxtTo" : "Text2"), QString::number(to));
             if (combine) {
-                expectMsg(QStringLiteral("COMBINE NOW?"),
-                          QStringLiteral("Ready to combine\r\rBOYS 11-12 100Y FREE with GIRLS 11-12 100Y FREE?"),
-                          vb::Yes);
-                expectMsg(QStringLiteral("Success"),
-                          QStringLiteral("Events %1 and %2 have been combined into event %2.\r\rSwimmers in event "
-                                         "%1 have been removed from that event.\r\rEvent %2 will now be "
-                                         "seeded.\r\rAfter results are processed, this event will be split "
-                                         "back into the original two events.")
-                              .arg(from)
-                              .arg(to),
-                          vb::OK);
+                expectMsg(
+                    QStringLiteral("COMBINE NOW?"),
+                    QStringLiteral("Ready to combine\r\rBOYS 11-12 100Y FREE with GIRLS 11-12 100Y FREE?"),
+                    vb::Yes);
+                expectMsg(
+                    QStringLiteral("Success"),
+                    QStringLiteral("Events %1 and %2 have been combined into event %2.\r\rSwimmers in event "
+                                   "%1 have been removed from that event.\r\rEvent %2 will now be "
+                                   "seeded.\r\rAfter results are processed, this event will be split "
+                                   "back into the original two events.")
+                        .arg(from)
+                        .arg(to),
+                    vb::OK);
                 click(QStringLiteral("CmdCombine"));
             } else {
-                expectMsg(QStringLiteral("Separate?"),
-                          QStringLiteral("Normally events are automatically separated when their results have "
-                                         "been entered.\r\rUse this current option to separate events combined "
-                                         "in error.\r\rAfter separation both of these events MUST be "
-                                         "re-seeded.\r\r  Ready to continue with this separation?"),
-                          vb::Yes);
+                expectMsg(
+                    QStringLiteral("Separate?"),
+                    QStringLiteral("Normally events are automatically separated when their results have "
+                                   "been entered.\r\rUse this current option to separate events combined "
+                                   "in error.\r\rAfter separation both of these events MUST be "
+                                   "re-seeded.\r\r  Ready to continue with this separation?"),
+                    vb::Yes);
                 expectMsg(QStringLiteral("Seed Now"),
                           QStringLiteral("Events %1 and %2 have been separated.").arg(from).arg(to), vb::OK);
                 click(QStringLiteral("CmdSeparate"));

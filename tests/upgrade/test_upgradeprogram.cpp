@@ -595,7 +595,10 @@ TEST_F(UpgradeProgramTest, AByteOrderMarkBeforeTheVersionIsPassedOverAndALetterA
         QByteArray offered;
         bool installs;
     } cases[] = {
-        {"a byte-order mark", "\xEF\xBB\xBF" "1.3\r\n", true},
+        {"a byte-order mark",
+         "\xEF\xBB\xBF"
+         "1.3\r\n",
+         true},
         {"a byte-order mark and blanks", "\xEF\xBB\xBF  1.3\r\n", true},
         {"a letter first", "v1.3\r\n", false},
         {"a byte-order mark, then a letter", "\xEF\xBB\xBFv1.3\r\n", false},

@@ -209,7 +209,9 @@ struct Refusal {
 TEST_F(UpgradeCheckTest, AVersionTextWithAByteOrderMarkOffersTheVersionAfterIt)
 {
     const QByteArray zip = archive(GoodUpgrade);
-    publish("\xEF\xBB\xBF" "99.5\r\n", zip, m_maker.sign(zip));
+    publish("\xEF\xBB\xBF"
+            "99.5\r\n",
+            zip, m_maker.sign(zip));
     m_prompts.answerTitled(QStringLiteral("Reminder - NEW FREE UPGRADE"), vb::No);
     UpgradeCheck check(m_host, settings());
     check.GETVERSION();
@@ -482,8 +484,9 @@ TEST_F(UpgradeCheckTest, TheMakersSigningToolMakesSignaturesTheProgramAccepts)
     // A first line that does not begin with a digit (after a byte-order mark) holds no version.
     const QList<RawZipEntry> letterFirst =
         GoodUpgrade + QList<RawZipEntry>{{QStringLiteral("corvalenversion.txt"), QByteArray("v1.3\r\n")}};
-    const QList<RawZipEntry> markThenLetter = GoodUpgrade + QList<RawZipEntry>{
-        {QStringLiteral("corvalenversion.txt"), QByteArray("\xEF\xBB\xBFv1.3\r\n")}};
+    const QList<RawZipEntry> markThenLetter =
+        GoodUpgrade +
+        QList<RawZipEntry>{{QStringLiteral("corvalenversion.txt"), QByteArray("\xEF\xBB\xBFv1.3\r\n")}};
     for (const QList<RawZipEntry>& unversioned : {GoodUpgrade, blankFirstLine, letterFirst, markThenLetter}) {
         ASSERT_TRUE(writeRawZip(zip, unversioned));
         const auto [code, errors] = signTool();
@@ -493,7 +496,8 @@ TEST_F(UpgradeCheckTest, TheMakersSigningToolMakesSignaturesTheProgramAccepts)
     }
     // A byte-order mark before the version, as some editors save the file, is signed.
     ASSERT_TRUE(writeRawZip(zip, GoodUpgrade + QList<RawZipEntry>{{QStringLiteral("corvalenversion.txt"),
-                                                                   QByteArray("\xEF\xBB\xBF" "1.3\r\n")}}));
+                                                                   QByteArray("\xEF\xBB\xBF"
+                                                                              "1.3\r\n")}}));
     {
         const auto [code, errors] = signTool();
         ASSERT_EQ(code, 0) << errors.toStdString();
@@ -595,8 +599,10 @@ TEST_F(FlashDriveUpgradeTest, AnOfflineComputerInstallsTheArchivesOwnVersionFrom
 TEST_F(FlashDriveUpgradeTest, AVersionAfterAByteOrderMarkIsInstalledFromTheStick)
 {
     checkWithoutAnswer();
-    const QList<RawZipEntry> marked = GoodUpgrade + QList<RawZipEntry>{
-        {QStringLiteral("corvalenversion.txt"), QByteArray("\xEF\xBB\xBF" "1.3\r\n"), 0100644}};
+    const QList<RawZipEntry> marked = GoodUpgrade + QList<RawZipEntry>{{QStringLiteral("corvalenversion.txt"),
+                                                                        QByteArray("\xEF\xBB\xBF"
+                                                                                   "1.3\r\n"),
+                                                                        0100644}};
     ASSERT_EQ(takeFromStick(marked), UpgradeCheck::Outcome::HandedOver);
     QString offered;
     ASSERT_TRUE(upgradeNow(&offered)) << m_shown.join(QLatin1Char('\n')).toStdString();
@@ -618,7 +624,8 @@ TEST_F(FlashDriveUpgradeTest, AnArchiveWithoutItsOwnVersionIsRefusedAndNothingIs
     const QList<RawZipEntry> letter =
         GoodUpgrade + QList<RawZipEntry>{{QStringLiteral("corvalenversion.txt"), QByteArray("v1.3\r\n")}};
     const QList<RawZipEntry> markThenBlank =
-        GoodUpgrade + QList<RawZipEntry>{{QStringLiteral("corvalenversion.txt"), QByteArray("\xEF\xBB\xBF\r\n")}};
+        GoodUpgrade +
+        QList<RawZipEntry>{{QStringLiteral("corvalenversion.txt"), QByteArray("\xEF\xBB\xBF\r\n")}};
     const struct {
         const char* what;
         QList<RawZipEntry> entries;

@@ -631,7 +631,9 @@ TEST_F(CheckinTest, ScratchesWhileAnotherConnectionHoldsTheMeetAreNotMarked)
         expectMsg(Default, T(LockedReason), vb::OK);
         expectMsg(T(checkintext::AcceptTitle), T(checkintext::AcceptQuestion).arg(2), vb::Yes);
         expectMsg(QStringLiteral("Not Saved"),
-                  QStringLiteral("The list of scratches of this checkin was not saved.\r\r") + T(LockedReason), vb::OK);
+                  QStringLiteral("The list of scratches of this checkin was not saved.\r\r") +
+                      T(LockedReason),
+                  vb::OK);
         expectMsg(QStringLiteral("Reminder"), T(checkintext::NotCollected), vb::OK);
         lock = std::make_unique<ForeignLock>(db().path());
         ASSERT_TRUE(lock->held());
@@ -787,7 +789,8 @@ TEST_F(CheckinTest, AStartAfterAnExchangeThatLeftErrorsIsAnnouncedActive)
     peer.setAnswer(CheckinPath,
                    "<Corvalen success=\"0\"><error message=\"Checkin period not found\"/></Corvalen>");
     inWindow([&] {
-        expectMsg(T(checkintext::StartTitle), T(checkintext::StartQuestion).arg(QStringLiteral("30")), vb::Yes);
+        expectMsg(T(checkintext::StartTitle), T(checkintext::StartQuestion).arg(QStringLiteral("30")),
+                  vb::Yes);
         expectMsg(QStringLiteral("Reminder"), T(checkintext::StartFailed), vb::OK);
         click(QStringLiteral("CmdSetUp"));
     });

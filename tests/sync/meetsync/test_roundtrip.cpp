@@ -403,9 +403,10 @@ TEST_F(RoundTripTest, PrelimAndFinalResultsAreRemappedAndSentOnce)
                      {relay});
     };
     const auto results = [&](qint64 eid) {
-        return col(QStringLiteral("SELECT FinalResultDBID || '/' || FinalResultHasChanged || ' ' || "
-                                  "PrelimResultDBID || '/' || PrelimResultHasChanged FROM entries WHERE EID = ?"),
-                   {eid});
+        return col(
+            QStringLiteral("SELECT FinalResultDBID || '/' || FinalResultHasChanged || ' ' || "
+                           "PrelimResultDBID || '/' || PrelimResultHasChanged FROM entries WHERE EID = ?"),
+            {eid});
     };
     const QByteArray finals = "<REMAP entity=\"iresult\" tmpid=\"-12\" dbid=\"5012\"/>"
                               "<REMAP entity=\"rresult\" tmpid=\"-15\" dbid=\"5015\"/>";
@@ -417,10 +418,20 @@ TEST_F(RoundTripTest, PrelimAndFinalResultsAreRemappedAndSentOnce)
         QString single, relay;
         QStringList resent; // the result ids of the next document, each in one Result
     } cases[] = {
-        {"every result", finals + prelims, QStringLiteral("5012/0 5013/0"), QStringLiteral("5015/0 5019/0"), {}},
-        {"only the final results", finals, QStringLiteral("5012/0 -13/-1"), QStringLiteral("5015/0 -19/-1"),
+        {"every result",
+         finals + prelims,
+         QStringLiteral("5012/0 5013/0"),
+         QStringLiteral("5015/0 5019/0"),
+         {}},
+        {"only the final results",
+         finals,
+         QStringLiteral("5012/0 -13/-1"),
+         QStringLiteral("5015/0 -19/-1"),
          {QStringLiteral("5012"), QStringLiteral("-13"), QStringLiteral("5015"), QStringLiteral("-19")}},
-        {"only the prelim results", prelims, QStringLiteral("-12/-1 5013/0"), QStringLiteral("-15/-1 5019/0"),
+        {"only the prelim results",
+         prelims,
+         QStringLiteral("-12/-1 5013/0"),
+         QStringLiteral("-15/-1 5019/0"),
          {QStringLiteral("-12"), QStringLiteral("5013"), QStringLiteral("-15"), QStringLiteral("5019")}},
     };
     for (const auto& c : cases) {
@@ -454,8 +465,9 @@ TEST_F(RoundTripTest, PrelimAndFinalResultsAreRemappedAndSentOnce)
     answerSync(reply(finals + prelims));
     bool failed = true;
     SyncMeet(failed);
-    db().execute(QStringLiteral("UPDATE entries SET prelimtime = '65.50', PrelimResultHasChanged = -1 WHERE EID = ?"),
-                 {single});
+    db().execute(
+        QStringLiteral("UPDATE entries SET prelimtime = '65.50', PrelimResultHasChanged = -1 WHERE EID = ?"),
+        {single});
     answerSync(reply(""));
     SyncMeet(failed);
     verifyPrompts();
