@@ -18,7 +18,9 @@ archive=$2
 command -v unzip >/dev/null || { echo "unzip is needed to read the archive's version text" >&2; exit 1; }
 # -C: the name in any letter case, as the program finds it.
 version=$(unzip -C -p "$archive" corvalenversion.txt 2>/dev/null | head -n 1 | tr -d ' \t\r' || true)
-if [ -z "$version" ]; then
+# Some editors begin the file with a byte-order mark; the version follows it, and begins with a digit.
+version=${version#$'\xEF\xBB\xBF'}
+if [[ ! $version =~ ^[0-9] ]]; then
     echo "$archive carries no corvalenversion.txt with a version on its first line: not signed" >&2
     exit 1
 fi

@@ -51,10 +51,12 @@ void rememberFolder(const QString& folder)
 
 void ImportWarning()
 {
-    MsgBox(QStringLiteral("It is important NOT to import the same data more than once.\r"
-                          "Use FILE, DELETE ALL ENTRIES to be sure you are starting with no previous entries.\r"
-                          "Use ENTRIES, EDIT TEAM DATA to delete the entries from ONE team at a time if you need to "
-                          "re-import that team for some reason."),
+    MsgBox(QStringLiteral(
+               "It is important NOT to import the same data more than once.\r"
+               "Use FILE, CLONE THIS MEET FOR A NEW MEET WITH SAME EVENTS to start from a copy of this "
+               "meet with no entries.\r"
+               "Use ATHLETE ENTRIES, ENTER/EDIT TEAM DATA to delete the entries of ONE team at a time if "
+               "you need to re-import that team for some reason."),
            vb::OKOnly + vb::Information, S(commastartmsg::ReminderTitle));
 }
 

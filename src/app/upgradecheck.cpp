@@ -303,7 +303,11 @@ void UpgradeCheck::GETVERSION()
     m_downloadedVersion.clear();
     QFile version(folderFile(VersionFileName));
     if (version.open(QIODevice::ReadOnly)) {
-        QString line = QString::fromLatin1(version.readLine());
+        QByteArray bytes = version.readLine();
+        // Some editors begin the file with a byte-order mark; the version follows it.
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            bytes.remove(0, 3);
+        QString line = QString::fromLatin1(bytes);
         while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         m_downloadedVersion = line;
@@ -380,12 +384,22 @@ QString archiveVersion(const QString& archive, bool* carried)
         if (!ZipArchive::read(archive, e.name, MaxVersionTextBytes, &bytes).ok)
             return QString();
         const qsizetype end = bytes.indexOf('\n');
-        QString line = QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
-        if (line.endsWith(QLatin1Char('\r')))
+        QByteArray line = end < 0 ? bytes : bytes.left(end);
+        if (line.endsWith('\r'))
             line.chop(1);
-        return line;
+        // Some editors begin the file with a byte-order mark; the version follows it.
+        if (line.startsWith("\xEF\xBB\xBF"))
+            line.remove(0, 3);
+        return QString::fromLatin1(line);
     }
     return QString();
+}
+
+// A version begins with a digit, after any blanks: "v1.3" or a blank line is none.
+bool isVersion(const QString& line)
+{
+    const QString text = line.trimmed();
+    return !text.isEmpty() && text.front() >= QLatin1Char('0') && text.front() <= QLatin1Char('9');
 }
 } // namespace
 
@@ -405,7 +419,7 @@ bool UpgradeCheck::checkAndUnpack(bool versionRequired)
     bool carried = false;
     const QString version = archiveVersion(archive, &carried);
     // Without its own version the upgrade program would read whatever an earlier check left.
-    if (versionRequired && version.trimmed().isEmpty()) {
+    if (versionRequired && !isVersion(version)) {
         QFile::remove(archive);
         QFile::remove(signature);
         m_outcome = Outcome::NoVersion;

@@ -13,6 +13,7 @@
 #include "platform/textrules.h"
 #include "platform/val.h"
 #include "store/currentevent.h"
+#include "store/eventlines.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
 #include "store/notifier.h"
@@ -432,8 +433,9 @@ QString leftOutLine(qint16 event, const ScoreboardSwimmer& s, const char* reason
 
 void SCOREBOARD(const SheetChoices& choices, SheetContext& context)
 {
+    // A file's title is its whole event's line: a multi-age event's file holds every sub group.
     QStringList eventList;
-    resumeNext([&] { FillEventList(eventList, false, 0); });
+    resumeNext([&] { FillEventList(eventList, false, MainEventsOnly); });
     qint16 nameWidth = 20;
     qint16 teamWidth = 5;
     notifier().fileCharacteristics(nameWidth, teamWidth);

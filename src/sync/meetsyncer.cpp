@@ -332,7 +332,11 @@ bool MeetSyncer::ProcessRemap(const ReplyElement& remap)
         return false;
     // The row by its provisional id; the table name comes from the fixed list above, never from the reply.
     const bool result = entity == QLatin1String("iresult") || entity == QLatin1String("rresult");
-    IdIndex& index = result                             ? m_finalResults
+    // A prelim and a final result share the entity names; their provisional ids come from one pool
+    // below both columns, so the id tells them apart.
+    const bool prelimResult = result && !m_finalResults.first(*tmp) && m_prelimResults.first(*tmp);
+    IdIndex& index = prelimResult                          ? m_prelimResults
+                     : result                              ? m_finalResults
                      : table == QLatin1String("events")    ? m_events
                      : table == QLatin1String("athletes")  ? m_athletes
                      : table == QLatin1String("teams")     ? m_teams
@@ -364,7 +368,12 @@ bool MeetSyncer::ProcessRemap(const ReplyElement& remap)
     if (!key)
         return false;
     int changed = 0;
-    if (result)
+    if (prelimResult)
+        changed =
+            d.execute(QStringLiteral("UPDATE entries SET PrelimResultDBID = ?, PrelimResultHasChanged = 0 "
+                                     "WHERE EID = ?"),
+                      {dbid, *key});
+    else if (result)
         changed = d.execute(QStringLiteral("UPDATE entries SET FinalResultDBID = ?, FinalResultHasChanged = 0 "
                                            "WHERE EID = ?"),
                             {dbid, *key});
@@ -787,6 +796,7 @@ void MeetSyncer::loadIndexes()
     load(m_sessions, "SELECT dbid, rowid FROM sequences ORDER BY rowid");
     load(m_meets, "SELECT dbid, rowid FROM meet ORDER BY rowid");
     load(m_finalResults, "SELECT FinalResultDBID, EID FROM entries ORDER BY EID");
+    load(m_prelimResults, "SELECT PrelimResultDBID, EID FROM entries ORDER BY EID");
     m_deletedTeams.clear();
     Statement st = d.prepare(QStringLiteral("SELECT dbid FROM deletedteams WHERE dbid IS NOT NULL"));
     while (st.step())
@@ -826,6 +836,14 @@ void MeetSyncer::ClearHasChanged()
     };
     clear(QStringLiteral("UPDATE entries SET haschanged = 0 WHERE EID = ? AND haschanged <> 0"), m_sent.entries,
           m_stored.entries);
+    // A sent result under the service's own id gets no REMAP: the accepted reply is what clears its flag.
+    clear(QStringLiteral("UPDATE entries SET FinalResultHasChanged = 0 WHERE EID = ? AND FinalResultDBID > 0 "
+                         "AND ifnull(FinalResultHasChanged, 0) <> 0"),
+          m_sent.entries, {});
+    clear(
+        QStringLiteral("UPDATE entries SET PrelimResultHasChanged = 0 WHERE EID = ? AND PrelimResultDBID > 0 "
+                       "AND ifnull(PrelimResultHasChanged, 0) <> 0"),
+        m_sent.entries, {});
     clear(QStringLiteral("UPDATE events SET haschanged = 0 WHERE rowid = ? AND haschanged <> 0"), m_sent.events,
           m_stored.events);
     clear(QStringLiteral("UPDATE athletes SET haschanged = 0 WHERE ID = ? AND haschanged <> 0"), m_sent.athletes,

@@ -108,7 +108,7 @@ private:
     // The events row `combinedwith` and IsCombined of an event number, cached while no event is written.
     std::pair<double, bool> combination(qint64 eventNumber);
 
-    IdIndex m_events, m_athletes, m_teams, m_entries, m_sessions, m_meets, m_finalResults;
+    IdIndex m_events, m_athletes, m_teams, m_entries, m_sessions, m_meets, m_finalResults, m_prelimResults;
     QSet<qint64> m_deletedTeams;
     QList<IndexChange> m_indexChanges;
     QHash<qint64, std::pair<double, bool>> m_combinations;

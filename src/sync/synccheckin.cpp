@@ -17,7 +17,9 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace
 {
@@ -174,6 +176,28 @@ bool refusedByService(const ReplyTable& reply)
     return true;
 }
 
+// The period's id: the dbid of a Checkin child of the Corvalen root, decimal digits from 1 to the
+// largest 32-bit value (the meet's checkinDBID); none for anything else.
+std::optional<qint32> checkinId(const ReplyTable& reply)
+{
+    if (reply.isEmpty() || reply.tagName(0) != QLatin1String("Corvalen"))
+        return std::nullopt;
+    for (int child : reply.children(0)) {
+        if (reply.tagName(child) != QLatin1String("Checkin"))
+            continue;
+        const QString text = reply.attribute(child, u"dbid").trimmed();
+        if (text.isEmpty() || text.size() > 10 || !std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+                return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            }))
+            return std::nullopt;
+        const qint64 value = text.toLongLong();
+        if (value < 1 || value > std::numeric_limits<qint32>::max())
+            return std::nullopt;
+        return static_cast<qint32>(value);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool synccheckin(SyncClient& client)
@@ -185,15 +209,14 @@ bool synccheckin(SyncClient& client)
     // when its id is stored.
     if (!reply || reply->refused() || !syncFlags().ServerReplyOk || refusedByService(*reply))
         return false;
-    const double id = Val(reply->tagAttr(u"Checkin", 0, u"dbid"));
-    if (!(id > 0))
+    const std::optional<qint32> id = checkinId(*reply);
+    if (!id)
         return false;
-    const qint64 rounded = qRound64(std::min(id, double(std::numeric_limits<qint32>::max())));
     return savedOrReported(QStringLiteral("The checkin period"), [&] {
         retryWhenBusy([&] {
             meetDatabase().execute(
                 QStringLiteral("UPDATE meet SET checkinDBID = ? WHERE rowid = (SELECT MIN(rowid) FROM meet)"),
-                {rounded});
+                {*id});
         });
     });
 }

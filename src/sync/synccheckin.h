@@ -76,5 +76,5 @@ inline constexpr const char* Rejected =
     "report on those checkins that have been rejected.";
 inline constexpr const char* RejectedTitle = "Rejected Check Ins";
 inline constexpr const char* RejectedReport = "zarncheckins.rpt";
-inline constexpr const char* ScratchesWhat = "The scratches of this checkin";
+inline constexpr const char* ScratchesWhat = "The list of scratches of this checkin";
 } // namespace checkintext

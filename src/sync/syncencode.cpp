@@ -99,6 +99,10 @@ EntryRow entryOf(const QVariantList& r)
     return e;
 }
 
+// An entry moved by a combination: its combineevent names another event of the meet.
+const char* const MovedByCombination =
+    "(combineevent IS NOT NULL AND val(combineevent) <> event AND EXISTS (SELECT 1 FROM events c "
+    "WHERE c.eventnum = val(entries.combineevent) AND c.IR = 'I'))";
 // Of one entry: its new or changed state (the six tests).
 const char* const ChangedEntry =
     "(HASCHANGED <> 0 OR DBID < 0 OR ifnull(FinalResultHasChanged, 0) <> 0 OR FinalResultDBID < 0 "
@@ -1002,13 +1006,20 @@ MeetDocument encodeMeet(Database& db)
                                  "eventnum, Sub")
                       .arg(QLatin1String(EventColumns)))) {
         const SyncEvent e = eventOf(row);
+        // Each entry goes out once: under the event its combineevent names when that is another
+        // event, else under the event it is filed in.
         const bool moved = enc.isCombinedTarget(e.eventnum);
         const auto selected =
             moved ? rows(db,
-                         entrySelect + QStringLiteral("ifnull(trim(SUBB), '') = ? AND val(combineevent) = ? "
-                                                      "AND combineevent IS NOT NULL ORDER BY rowid"),
-                         {e.sub.trimmed(), e.eventnum})
-                  : rows(db, entrySelect + QStringLiteral("ifnull(trim(SUBB), '') = ? AND event = ? ORDER BY rowid"),
+                         entrySelect +
+                             QStringLiteral("ifnull(trim(SUBB), '') = ? AND ((event = ? AND NOT %1) OR "
+                                            "(val(combineevent) = ? AND %1)) ORDER BY rowid")
+                                 .arg(QLatin1String(MovedByCombination)),
+                         {e.sub.trimmed(), e.eventnum, e.eventnum})
+                  : rows(db,
+                         entrySelect + QStringLiteral("ifnull(trim(SUBB), '') = ? AND event = ? AND NOT %1 "
+                                                      "ORDER BY rowid")
+                                           .arg(QLatin1String(MovedByCombination)),
                          {e.sub.trimmed(), e.eventnum});
         if (!(numOf(e.dbid) < 0 || e.changed || !selected.empty() || moved))
             continue;

@@ -13,6 +13,8 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -96,11 +98,13 @@ void SyncMeet(bool& failed)
     }
 
     if (flags.CheckinStarting) {
-        // A start without a reply has not opened a period: a failure, and no reminder.
+        // A start without a reply has not opened a period: a failure, and no reminder. Rows an
+        // earlier exchange left in errormessages are not this start's errors.
+        const int before = syncErrorCount();
         if (!syncer.synccheckin()) {
             failed = true;
         } else {
-            const int errors = syncErrorCount();
+            const int errors = std::max(0, syncErrorCount() - before);
             if (errors == 0)
                 MsgBox(QString::fromLatin1(synctext::CheckinsActive).arg(flags.CheckinMinutes),
                        vb::OKOnly + vb::Information, QString::fromLatin1(synctext::ReminderTitle));

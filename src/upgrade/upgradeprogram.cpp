@@ -90,6 +90,19 @@ QStringList readLines(const QString& path, bool* ok)
     return lines;
 }
 
+// Some editors begin a text file with a byte-order mark (read here as single-byte text).
+QString withoutByteOrderMark(const QString& line)
+{
+    static const QString Mark = QString::fromLatin1("\xEF\xBB\xBF");
+    return line.startsWith(Mark) ? line.mid(Mark.size()) : line;
+}
+
+bool beginsWithDigit(const QString& line)
+{
+    const QString text = line.trimmed();
+    return !text.isEmpty() && text.front() >= QLatin1Char('0') && text.front() <= QLatin1Char('9');
+}
+
 } // namespace
 
 double versionValue(const QString& text)
@@ -158,13 +171,15 @@ UpgradeProgram::CheckResult UpgradeProgram::Locate()
 
     bool ok = false;
     const QStringList version = readLines(findCaseBlind(upgradeFolder(), VersionFileName), &ok);
-    // A blank first line is no version: it would read as 0, older than anything installed.
-    if (!ok || version.isEmpty() || version.first().trimmed().isEmpty()) {
+    const QString offered = version.isEmpty() ? QString() : withoutByteOrderMark(version.first());
+    // A first line that does not begin with a digit is no version: it would read as 0, older than
+    // anything installed.
+    if (!ok || !beginsWithDigit(offered)) {
         show(MsgNotDownloaded, TitleNotDownloaded, Icon::Critical);
         m_refused = true;
         return CheckResult::NotDownloaded;
     }
-    m_offered = version.first();
+    m_offered = offered;
 
     // Every failure of reading the setup file is passed over: it leaves N at 0 or I empty.
     const QStringList setup = readLines(findCaseBlind(m_programFolder, SetupFileName), &ok);
@@ -337,17 +352,23 @@ bool UpgradeProgram::applyUpgrade(const std::function<void()>& letEventsRun)
     };
 
     const QList<Staged> staged = stageFiles(step);
-    rotateCopies(staged, step);
-    placeFiles(staged, Staged::Program, step);
-    // The notes, then the version, follow only a whole upgrade: after a failure the program folder
-    // keeps the installed version's, and the upgrade folder the new ones.
-    if (m_failed.isEmpty()) {
-        placeFiles(staged, Staged::Notes, step);
-        placeFiles(staged, Staged::Version, step);
-    } else {
+    if (!m_failed.isEmpty()) {
+        // Half an upgrade would mix two versions: nothing moves, and the upgrade folder keeps it all.
         for (const Staged& f : staged)
-            if (f.pass != Staged::Program)
-                QFile::remove(f.staged);
+            QFile::remove(f.staged);
+    } else {
+        rotateCopies(staged, step);
+        placeFiles(staged, Staged::Program, step);
+        // The notes, then the version, follow only a whole upgrade: after a failure the program
+        // folder keeps the installed version's, and the upgrade folder the new ones.
+        if (m_failed.isEmpty()) {
+            placeFiles(staged, Staged::Notes, step);
+            placeFiles(staged, Staged::Version, step);
+        } else {
+            for (const Staged& f : staged)
+                if (f.pass != Staged::Program)
+                    QFile::remove(f.staged);
+        }
     }
 
     // A last resort: the main program's name is never taken away, but should it be missing, the

@@ -4,6 +4,7 @@
 #include "entries/athletes.h"
 #include "entries/ui/frmentries.h"
 #include "entries/ui/frmentrieswarning.h"
+#include "events/ui/frmcombineevents.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "seeding/seeding.h"
@@ -15,6 +16,7 @@
 #include "support/entryscreens.h"
 #include "support/testmeet.h"
 #include "sync/syncchecks.h"
+#include "sync/syncencode.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 
@@ -497,6 +500,61 @@ TEST_F(AthletesTest, ANewAthleteIsStoredWithProvisionalIdsForHimAndHisEntries)
                    .arg(e.field(0).toString(), e.field(1).toString(), e.field(2).toString(),
                         e.field(3).toString(), e.field(4).toString(), e.field(5).toString());
     EXPECT_EQ(got, (QStringList{"4 9999.55 L -1 [ ] I", "1 30.00 Y -2 [ ] I"}));
+}
+
+// The screen adds no entry to an event combined by Combine/Separate Events (it says why); the sync
+// document then carries each entry of the combination once, under the event it came from.
+TEST_F(AthletesTest, ACombinedEventTakesNoNewEntryAndItsEntriesGoToTheServiceOnce)
+{
+    exec(QStringLiteral(
+        "INSERT INTO athletes (ID, FIRST, LAST, SEX, AGE, CLUB, IR, BIRTHDATE, DOB, REG, DBID) "
+        "VALUES (4, 'Fay', 'Kerr', 'F', '12', 2, 'I', '01/02/2013', '2013-01-02 00:00:00', "
+        "'010213FAYKER', 74)"));
+    exec(QStringLiteral("INSERT INTO entries (EID, ATHLETEID, EVENT, RI, SEEDTIME, SEEDCOURSE, DBID) "
+                        "VALUES (13, 4, 2, 'I', '35.00', 'Y', 45)"));
+    onModal(QStringLiteral("frmcombineevents"), [this](QWidget*) {
+        type(QStringLiteral("TxtFrom"), QStringLiteral("1"));
+        type(QStringLiteral("TxtTo"), QStringLiteral("2"));
+        expectMsg(QStringLiteral("COMBINE NOW?"),
+                  QStringLiteral("Ready to combine\r\rGirls  50Y FREE with Girls  50Y FREE?"), vb::Yes);
+        expectMsg(
+            QStringLiteral("Success"),
+            QStringLiteral("Events 1 and 2 have been combined into event 2.\r\rSwimmers in event 1 have "
+                           "been removed from that event.\r\rEvent 2 will now be seeded.\r\rAfter results "
+                           "are processed, this event will be split back into the original two events."),
+            vb::OK);
+        click(QStringLiteral("CmdCombine"));
+    });
+    qint16 combined = 0, first = 0, second = 0;
+    form<frmcombineevents>()->Loader(combined, first, second);
+    ASSERT_EQ(combined, 2);
+
+    SaveContext c;
+    AthleteForm f = formOf(3, c);
+    typeSeed(2, QStringLiteral("3100"));
+    expectMsg(QStringLiteral("Reminder"), QString::fromLatin1(athletemsg::Combined), vb::OK);
+    bool added = false;
+    ASSERT_EQ(saveAthlete(f, c, added), SaveResult::Saved);
+    verifyPrompts();
+    EXPECT_EQ(
+        meetDatabase().scalar(QStringLiteral("SELECT COUNT(*) FROM entries WHERE ATHLETEID = 3")).toInt(), 0);
+
+    // Each entry of events 1 and 2 in the document, as "event:swimmer".
+    exec(QStringLiteral("UPDATE entries SET HASCHANGED = -1"));
+    QStringList sent;
+    const QString body = encodeMeet(meetDatabase()).body;
+    static const QRegularExpression tag(QStringLiteral(
+        "<Event dbid=\"[^\"]*\" number=\"(\\d+)\"|<IEntry dbid=\"[^\"]*\" swimmerID=\"(-?\\d*)\""));
+    QString event;
+    for (auto it = tag.globalMatch(body); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(1).isEmpty())
+            event = m.captured(1);
+        else if (event == QLatin1String("1") || event == QLatin1String("2"))
+            sent << event + QLatin1Char(':') + m.captured(2);
+    }
+    sent.sort();
+    EXPECT_EQ(sent, (QStringList{"1:71", "2:74"})) << body.toStdString();
 }
 
 TEST_F(AthletesTest, RewritingKeepsResultsOfAChangedSeedAndDeletesAnEmptiedOne)

@@ -2,17 +2,20 @@
 
 #include "common/texthelpers.h"
 #include "entries/ui/frmrnames.h"
+#include "events/ui/frmcombineevents.h"
 #include "platform/db/database.h"
 #include "platform/ui/dragcontroller.h"
 #include "results/editcommands.h"
 #include "results/ui/frminserter.h"
 #include "store/notifier.h"
 #include "support/seamanswer.h"
+#include "sync/syncencode.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -565,3 +568,145 @@ TEST_F(InsertingTest, OnANetworkTheScreensOwnMovesAndInsertsAskNothing)
     EXPECT_EQ(swim(lou), "1/2/39.50/3");
     EXPECT_EQ(value("SELECT COUNT(*) FROM entries WHERE athleteid = ?", {cy}).toInt(), 0);
 }
+
+namespace
+{
+
+// The sync document sends each entry once: under the event its combineevent names when that is
+// another event (the event it came from), else under the event it is filed in. Events combined by the
+// program's own Combine, a combined event whose own entry was removed, names inserted through the
+// results screen, an entry filed there without an original event, and a sync after Separate.
+TEST_F(InsertingTest, EachEntryOfACombinedEventGoesToTheServiceOnce)
+{
+    for (int n : {1, 6})
+        addEvent({.number = n, .sex = QStringLiteral("BOYS")});
+    for (int n : {2, 7})
+        addEvent({.number = n});
+    exec("UPDATE events SET dbid = 100 + eventnum, haschanged = 0");
+    exec("UPDATE teams SET dbid = 40 + teamid");
+    const int ari = addAthlete("Ari", "Ash", "12", "M");
+    const int bea = addAthlete("Bea", "Birch", "12", "F", 2);
+    const int cal = addAthlete("Cal", "Cedar", "12", "M");
+    const int dee = addAthlete("Dee", "Dale", "12", "F", 2);
+    addAthlete("Kim", "Kay", "12", "F");
+    addAthlete("Lou", "Lee", "12", "F", 2);
+    addAthlete("Max", "Moss", "12", "M");
+    const int nia = addAthlete("Nia", "Nash", "12", "F");
+    exec("UPDATE athletes SET IR = 'I', reg = 'REG' || id, birthdate = '03/09/2013', dbid = 300 + id, "
+         "haschanged = 0");
+    seeded(ari, 1, 1, 4);
+    seeded(bea, 2, 1, 5);
+    seeded(cal, 6, 1, 4);
+    seeded(dee, 7, 1, 5);
+    exec("UPDATE entries SET dbid = 500 + athleteid, haschanged = 0");
+
+    // Combine/Separate Events, as the seeding screen opens it.
+    const auto combineOrSeparate = [&](bool combine, int from, int to) {
+        onModal(QStringLiteral("frmcombineevents"), [&, combine, from, to](QWidget*) {
+            type(QString::fromLatin1(combine ? "TxtFrom" : "Text1"), QString::number(from));
+            type(QString::fromLatin1(combine ? "TxtTo" : "Text2"), QString::number(to));
+            if (combine) {
+                expectMsg(
+                    QStringLiteral("COMBINE NOW?"),
+                    QStringLiteral("Ready to combine\r\rBOYS 11-12 100Y FREE with GIRLS 11-12 100Y FREE?"),
+                    vb::Yes);
+                expectMsg(
+                    QStringLiteral("Success"),
+                    QStringLiteral("Events %1 and %2 have been combined into event %2.\r\rSwimmers in event "
+                                   "%1 have been removed from that event.\r\rEvent %2 will now be "
+                                   "seeded.\r\rAfter results are processed, this event will be split "
+                                   "back into the original two events.")
+                        .arg(from)
+                        .arg(to),
+                    vb::OK);
+                click(QStringLiteral("CmdCombine"));
+            } else {
+                expectMsg(
+                    QStringLiteral("Separate?"),
+                    QStringLiteral("Normally events are automatically separated when their results have "
+                                   "been entered.\r\rUse this current option to separate events combined "
+                                   "in error.\r\rAfter separation both of these events MUST be "
+                                   "re-seeded.\r\r  Ready to continue with this separation?"),
+                    vb::Yes);
+                expectMsg(QStringLiteral("Seed Now"),
+                          QStringLiteral("Events %1 and %2 have been separated.").arg(from).arg(to), vb::OK);
+                click(QStringLiteral("CmdSeparate"));
+            }
+        });
+        qint16 combined = 0, first = 0, second = 0;
+        form<frmcombineevents>()->Loader(combined, first, second);
+    };
+    combineOrSeparate(true, 1, 2);
+    combineOrSeparate(true, 6, 7);
+    ASSERT_EQ(column("SELECT event || ':' || combineevent FROM entries ORDER BY athleteid"),
+              (QStringList{"2:1", "2:2", "7:6", "7:7"}));
+
+    runScreen([&](ENTERINGRESULTS* w) {
+        // Event 7 loses its own entry: only the one moved from event 6 is left in it.
+        choose(QStringLiteral("comboevents"), w->state().EventLines.at(lineOf(w->state(), 7, "F")));
+        clickCell(QStringLiteral("TDBGrid1"), rowOf(1, 5), NameCol);
+        expectMsg(QString::fromLatin1(editmsg::RemoveTitle),
+                  QString::fromLatin1(editmsg::RemoveAsk)
+                      .arg(results()->text(rowOf(1, 5), NameCol), results()->text(rowOf(1, 5), TeamCol))
+                      .arg(7),
+                  vb::Yes);
+        click(QStringLiteral("cmdREMOVE"));
+        EXPECT_EQ(count("SELECT count(*) FROM entries WHERE event = 7"), 1);
+        const QString ask7 = QString::fromLatin1(editmsg::WhichEvent).arg(6).arg(7);
+        click(QStringLiteral("cmdInsert"));
+        expectMsg(QString::fromLatin1(editmsg::WhichEventTitle), ask7, vb::Yes);
+        place(QStringLiteral("MOSS"), 1, 2);
+        click(QStringLiteral("CMDEXIT"));
+    });
+    runScreen([&](ENTERINGRESULTS* w) {
+        choose(QStringLiteral("comboevents"), w->state().EventLines.at(lineOf(w->state(), 2, "F")));
+        const QString ask2 = QString::fromLatin1(editmsg::WhichEvent).arg(1).arg(2);
+        click(QStringLiteral("cmdInsert"));
+        expectMsg(QString::fromLatin1(editmsg::WhichEventTitle), ask2, vb::Yes);
+        place(QStringLiteral("KAY"), 1, 2);
+        expectMsg(QString::fromLatin1(editmsg::WhichEventTitle), ask2, vb::No);
+        place(QStringLiteral("LEE"), 1, 3);
+        click(QStringLiteral("CMDEXIT"));
+    });
+    // An entry filed in the combined event without an original event, as the entry imports file one.
+    exec("INSERT INTO entries (event, athleteid, subb, seedtime, seedcourse, exhibition, ri, dbid) "
+         "VALUES (2, ?, ' ', '70.00', 'Y', 0, 'I', -30)",
+         {nia});
+    exec("UPDATE entries SET haschanged = -1");
+
+    // Each IEntry of the document as "event:swimmer", the event being the Event element around it.
+    const auto sent = [&] {
+        QStringList out;
+        const QString body = encodeMeet(meetDatabase()).body;
+        static const QRegularExpression tag(QStringLiteral(
+            "<Event dbid=\"[^\"]*\" number=\"(\\d+)\"|<IEntry dbid=\"[^\"]*\" swimmerID=\"(\\d+)\""));
+        QString event;
+        for (auto it = tag.globalMatch(body); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(1).isEmpty())
+                out << event + QLatin1Char(':') + m.captured(2);
+            else
+                event = m.captured(1);
+        }
+        out.sort();
+        return out;
+    };
+    const auto swimmer = [&](int event, const char* last) {
+        return QStringLiteral("%1:%2").arg(event).arg(
+            300 + value(QStringLiteral("SELECT id FROM athletes WHERE last = ?"), {QString::fromLatin1(last)})
+                      .toInt());
+    };
+    QStringList combined{swimmer(1, "Ash"),  swimmer(1, "Kay"),   swimmer(2, "Birch"), swimmer(2, "Lee"),
+                         swimmer(2, "Nash"), swimmer(6, "Cedar"), swimmer(6, "Moss")};
+    combined.sort();
+    EXPECT_EQ(sent(), combined);
+
+    combineOrSeparate(false, 2, 1);
+    combineOrSeparate(false, 7, 6);
+    exec("UPDATE entries SET haschanged = -1");
+    EXPECT_EQ(sent(), combined);
+    EXPECT_EQ(column("SELECT event FROM entries ORDER BY athleteid"),
+              (QStringList{"1", "2", "6", "1", "2", "6", "2"}));
+}
+
+} // namespace

@@ -423,6 +423,8 @@ TEST_F(ScoreboardFilesTest, EachSubGroupsFinalHeatsFollowThoseOfTheSubGroupBefor
     print();
     const QStringList lines = readLines1252(scb(QStringLiteral("E009.SCB"))).value_or(QStringList());
     ASSERT_EQ(lines.size(), 31) << lines.join(QLatin1Char('\n')).toStdString();
+    // The file holds every sub group's final: its title is the whole event's, not sub A's.
+    EXPECT_EQ(lines.at(0).trimmed(), QStringLiteral("Event 9     Girls 9-12 50Y FREE"));
     const auto at = [&](int heat, int lane) { return lines.at(10 * (heat - 1) + lane).trimmed(); };
     EXPECT_TRUE(at(1, 4).startsWith(QLatin1String("Mary Smith")));
     EXPECT_TRUE(at(1, 5).startsWith(QLatin1String("Jane Doe")));

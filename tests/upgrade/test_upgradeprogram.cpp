@@ -2,8 +2,10 @@
 #include "upgrade/upgradeprogram.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -13,7 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <iostream>
 #include <ostream>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -133,8 +140,9 @@ TEST_F(UpgradeProgramTest, TheCheckHasThreeOutcomesAndAnAbort)
          "Ready to upgrade to version 1.3 of Corvalen Meet Manager."},
         {"3.9 is above 3.10", 85, "3.9", "3.10\r\n", R::TooOld, "Operation cancelled",
          "Upgrade file too old."},
-        {"a page of text is 0", 85, "1.0", "<html>Not found</html>\r\n", R::TooOld, "Operation cancelled",
-         "Upgrade file too old."},
+        // A first line that does not begin with a digit is no version at all.
+        {"a page of text is no version", 85, "1.0", "<html>Not found</html>\r\n", R::NotDownloaded,
+         "Aborted Upgrade", ""},
         {"exactly 40 elements", 40, "1.0", "1.3\r\n", R::SetupError, "Failed!",
          "Error in Corvalen Meet Manager Files"},
         {"no setup file", -1, "", "1.3\r\n", R::SetupError, "Failed!",
@@ -299,6 +307,102 @@ TEST_F(UpgradeProgramTest, AFileThatCannotBeMovedIsReportedAndTheMainProgramIsNe
     EXPECT_EQ(read(program(QStringLiteral("upgrade/corvalennotes.txt"))), QByteArray("1.3 notes"));
     EXPECT_FALSE(QFileInfo::exists(program(QStringLiteral("corvalenversion.txt.upgrading"))));
     EXPECT_FALSE(QFileInfo::exists(program(QStringLiteral("corvalennotes.txt.upgrading"))));
+}
+
+// A file that cannot even be copied beside its place (a read-only install folder, a full disk, a
+// folder in the way) stops the upgrade before anything moves: no copy rotated, no file placed, the
+// upgrade folder keeps it all, and a second run with room completes.
+TEST_F(UpgradeProgramTest, AFileThatCannotBeStagedStopsTheUpgradeBeforeAnythingMoves)
+{
+    enum class Block { ReadOnlyInstall, FullDisk, FolderInTheWay };
+    const struct {
+        const char* what;
+        Block block;
+        QStringList failed;
+    } cases[] = {
+        {"a read-only install folder", Block::ReadOnlyInstall, {QStringLiteral("corvalen")}},
+        {"an install folder too full for the new program", Block::FullDisk, {QStringLiteral("corvalen")}},
+        {"the other file cannot be staged", Block::FolderInTheWay, {QStringLiteral("a.txt")}},
+    };
+    // Every file and folder under the test's folder, with a digest of its bytes.
+    const auto snapshot = [this] {
+        QStringList all;
+        QDirIterator it(m_dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            all << f.mid(m_dir.path().size()) + QLatin1Char(' ') +
+                       (QFileInfo(f).isDir()
+                            ? QStringLiteral("<folder>")
+                            : QString::fromLatin1(
+                                  QCryptographicHash::hash(read(f), QCryptographicHash::Sha1).toHex()));
+        }
+        all.sort();
+        return all;
+    };
+    const QByteArray newMain(64 * 1024, 'n');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.block == Block::ReadOnlyInstall && geteuid() == 0) {
+            std::cout << "skipped \"" << c.what << "\": root writes to any folder\n";
+            continue;
+        }
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(program(QStringLiteral("upgrade")));
+        writeSetup(85, QStringLiteral("1.0"));
+        writeOffered("1.3\r\n");
+        write(install(QStringLiteral("corvalen")), "old main", true);
+        write(install(QStringLiteral("corvalen1.old")), "older main", true);
+        write(program(QStringLiteral("upgrade/corvalen")), newMain);
+        write(program(QStringLiteral("upgrade/a.txt")), "a");
+        write(program(QStringLiteral("upgrade/corvalennotes.txt")), "1.3 notes");
+        write(program(QStringLiteral("corvalenversion.txt")), "1.0\r\n");
+        write(program(QStringLiteral("corvalennotes.txt")), "1.0 notes");
+        if (c.block == Block::FolderInTheWay)
+            QDir().mkpath(program(QStringLiteral("a.txt.upgrading/x")));
+        const QStringList before = snapshot();
+
+        UpgradeProgram p = make();
+        ASSERT_EQ(p.Locate(), UpgradeProgram::CheckResult::Ready);
+        m_shown.clear();
+        const QFileDevice::Permissions open = QFile::permissions(install(QString()));
+        if (c.block == Block::ReadOnlyInstall)
+            QFile::setPermissions(install(QString()), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        bool applied = true;
+        if (c.block == Block::FullDisk) {
+            // Room for the small files, not for the new main program.
+            rlimit was{};
+            getrlimit(RLIMIT_FSIZE, &was);
+            rlimit full = was;
+            full.rlim_cur = 4096;
+            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &full);
+            applied = p.applyUpgrade();
+            setrlimit(RLIMIT_FSIZE, &was);
+            std::signal(SIGXFSZ, oldHandler);
+        } else {
+            applied = p.applyUpgrade();
+        }
+        QFile::setPermissions(install(QString()), open);
+        EXPECT_FALSE(applied);
+        EXPECT_EQ(p.failedFiles(), c.failed);
+        ASSERT_EQ(m_shown.size(), 1);
+        EXPECT_EQ(m_shown.at(0).title, QStringLiteral("Upgrade Incomplete"));
+        EXPECT_EQ(snapshot(), before);
+
+        // With room, a second run completes.
+        QDir(program(QStringLiteral("a.txt.upgrading"))).removeRecursively();
+        m_shown.clear();
+        UpgradeProgram again = make();
+        ASSERT_EQ(again.Locate(), UpgradeProgram::CheckResult::Ready);
+        EXPECT_TRUE(again.applyUpgrade());
+        EXPECT_EQ(read(install(QStringLiteral("corvalen"))), newMain);
+        EXPECT_EQ(read(install(QStringLiteral("corvalen1.old"))), QByteArray("old main"));
+        EXPECT_EQ(read(install(QStringLiteral("corvalen2.old"))), QByteArray("older main"));
+        EXPECT_EQ(read(program(QStringLiteral("a.txt"))), QByteArray("a"));
+        EXPECT_EQ(read(program(QStringLiteral("corvalenversion.txt"))), QByteArray("1.3\r\n"));
+        EXPECT_EQ(read(program(QStringLiteral("corvalennotes.txt"))), QByteArray("1.3 notes"));
+    }
 }
 
 // A kill (or a power cut) at any step of Upgrade Now: the install folder holds a startable main
@@ -480,6 +584,63 @@ TEST_F(UpgradeProgramTest, ABlankVersionLineAbortsAndMovesNothing)
     EXPECT_TRUE(started.startsWith("restarted\n"));
     EXPECT_EQ(read(program(QStringLiteral("upgrade/corvalen"))), QByteArray("new main"));
     EXPECT_FALSE(QFileInfo::exists(install(QStringLiteral("corvalen1.old"))));
+}
+
+// Some editors begin the version file with a byte-order mark: the version after it is installed. A
+// first line that does not begin with a digit aborts as a blank one does.
+TEST_F(UpgradeProgramTest, AByteOrderMarkBeforeTheVersionIsPassedOverAndALetterAborts)
+{
+    const struct {
+        const char* what;
+        QByteArray offered;
+        bool installs;
+    } cases[] = {
+        {"a byte-order mark",
+         "\xEF\xBB\xBF"
+         "1.3\r\n",
+         true},
+        {"a byte-order mark and blanks", "\xEF\xBB\xBF  1.3\r\n", true},
+        {"a letter first", "v1.3\r\n", false},
+        {"a byte-order mark, then a letter", "\xEF\xBB\xBFv1.3\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(program(QStringLiteral("upgrade")));
+        writeSetup(85, QStringLiteral("1.2105"));
+        writeOffered(c.offered);
+        write(install(QStringLiteral("corvalen")), standIn("old"), true);
+        write(program(QStringLiteral("upgrade/corvalen")), standIn("new"));
+        m_shown.clear();
+        UpgradeProgram p = make();
+        frmmain w(p);
+        int ended = 0;
+        QObject::connect(&w, &frmmain::ended, [&ended] { ++ended; });
+        w.load();
+        if (c.installs) {
+            EXPECT_TRUE(m_shown.isEmpty());
+            EXPECT_EQ(p.offeredVersion().trimmed(), QStringLiteral("1.3"));
+            EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label2"))->text().simplified(),
+                      QStringLiteral("Ready to upgrade to version 1.3 of Corvalen Meet Manager."));
+            w.findChild<QPushButton*>(QStringLiteral("CmdUpgrade"))->click();
+            ASSERT_EQ(m_shown.size(), 1);
+            EXPECT_EQ(m_shown.at(0).title, QStringLiteral("Successful Upgrade"));
+            EXPECT_TRUE(m_shown.at(0).text.simplified().startsWith(
+                QStringLiteral("Corvalen Meet Manager has been upgraded to version 1.3.")));
+            EXPECT_EQ(read(install(QStringLiteral("corvalen"))), standIn("new"));
+            EXPECT_EQ(read(install(QStringLiteral("corvalen1.old"))), standIn("old"));
+        } else {
+            ASSERT_EQ(m_shown.size(), 1);
+            EXPECT_EQ(m_shown.at(0).title, QStringLiteral("Aborted Upgrade"));
+            EXPECT_EQ(read(program(QStringLiteral("upgrade/corvalen"))), standIn("new"));
+            EXPECT_EQ(read(install(QStringLiteral("corvalen"))), standIn("old"));
+            EXPECT_FALSE(QFileInfo::exists(install(QStringLiteral("corvalen1.old"))));
+        }
+        EXPECT_EQ(ended, 1);
+        QByteArray started;
+        ASSERT_TRUE(waitForStart(&started));
+        EXPECT_TRUE(started.startsWith(c.installs ? "new\n" : "old\n"));
+    }
 }
 
 TEST_F(UpgradeProgramTest, AMissingVersionTextRestartsAtOnceAndTheCloseBoxDoesNot)

@@ -205,6 +205,22 @@ struct Refusal {
     const char* firstReason; // a piece of the message that says why
 };
 
+// The upgrade source's version text saved with a byte-order mark offers the version after it.
+TEST_F(UpgradeCheckTest, AVersionTextWithAByteOrderMarkOffersTheVersionAfterIt)
+{
+    const QByteArray zip = archive(GoodUpgrade);
+    publish("\xEF\xBB\xBF"
+            "99.5\r\n",
+            zip, m_maker.sign(zip));
+    m_prompts.answerTitled(QStringLiteral("Reminder - NEW FREE UPGRADE"), vb::No);
+    UpgradeCheck check(m_host, settings());
+    check.GETVERSION();
+    EXPECT_EQ(check.lastOutcome(), UpgradeCheck::Outcome::Declined);
+    ASSERT_EQ(m_prompts.messages().size(), 1u);
+    EXPECT_TRUE(m_prompts.messages().at(0).text.contains(QLatin1String("Version 99.5 is available now.")))
+        << m_prompts.messages().at(0).text.toStdString();
+}
+
 TEST_F(UpgradeCheckTest, BadSignaturesAndHostileEntriesAreRefusedWithTheirMessages)
 {
     QList<RawZipEntry> parent = GoodUpgrade;
@@ -465,12 +481,28 @@ TEST_F(UpgradeCheckTest, TheMakersSigningToolMakesSignaturesTheProgramAccepts)
     };
     const QList<RawZipEntry> blankFirstLine =
         GoodUpgrade + QList<RawZipEntry>{{QStringLiteral("corvalenversion.txt"), QByteArray(" \r\n1.3\r\n")}};
-    for (const QList<RawZipEntry>& unversioned : {GoodUpgrade, blankFirstLine}) {
+    // A first line that does not begin with a digit (after a byte-order mark) holds no version.
+    const QList<RawZipEntry> letterFirst =
+        GoodUpgrade + QList<RawZipEntry>{{QStringLiteral("corvalenversion.txt"), QByteArray("v1.3\r\n")}};
+    const QList<RawZipEntry> markThenLetter =
+        GoodUpgrade +
+        QList<RawZipEntry>{{QStringLiteral("corvalenversion.txt"), QByteArray("\xEF\xBB\xBFv1.3\r\n")}};
+    for (const QList<RawZipEntry>& unversioned : {GoodUpgrade, blankFirstLine, letterFirst, markThenLetter}) {
         ASSERT_TRUE(writeRawZip(zip, unversioned));
         const auto [code, errors] = signTool();
         EXPECT_NE(code, 0);
         EXPECT_TRUE(errors.contains("corvalenversion.txt")) << errors.toStdString();
         EXPECT_FALSE(QFileInfo::exists(zip + QStringLiteral(".sig")));
+    }
+    // A byte-order mark before the version, as some editors save the file, is signed.
+    ASSERT_TRUE(writeRawZip(zip, GoodUpgrade + QList<RawZipEntry>{{QStringLiteral("corvalenversion.txt"),
+                                                                   QByteArray("\xEF\xBB\xBF"
+                                                                              "1.3\r\n")}}));
+    {
+        const auto [code, errors] = signTool();
+        ASSERT_EQ(code, 0) << errors.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(zip + QStringLiteral(".sig")));
+        QFile::remove(zip + QStringLiteral(".sig"));
     }
     ASSERT_TRUE(writeRawZip(zip, VersionedUpgrade));
     {
@@ -562,12 +594,38 @@ TEST_F(FlashDriveUpgradeTest, AnOfflineComputerInstallsTheArchivesOwnVersionFrom
     EXPECT_EQ(readAll(path(QStringLiteral("corvalenversion.txt"))), QByteArray("1.3\r\n"));
 }
 
+// Some editors begin the version file with a byte-order mark: the archive is taken from the stick and
+// installed as the version after the mark.
+TEST_F(FlashDriveUpgradeTest, AVersionAfterAByteOrderMarkIsInstalledFromTheStick)
+{
+    checkWithoutAnswer();
+    const QList<RawZipEntry> marked = GoodUpgrade + QList<RawZipEntry>{{QStringLiteral("corvalenversion.txt"),
+                                                                        QByteArray("\xEF\xBB\xBF"
+                                                                                   "1.3\r\n"),
+                                                                        0100644}};
+    ASSERT_EQ(takeFromStick(marked), UpgradeCheck::Outcome::HandedOver);
+    QString offered;
+    ASSERT_TRUE(upgradeNow(&offered)) << m_shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(offered, QStringLiteral("1.3"));
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_TRUE(m_shown.at(0).startsWith(
+        QStringLiteral("Successful Upgrade| Corvalen Meet Manager has been upgraded to version 1.3.")))
+        << m_shown.at(0).toStdString();
+    EXPECT_EQ(readAll(install(QStringLiteral("corvalen"))), QByteArray("new main program"));
+    EXPECT_EQ(readAll(install(QStringLiteral("corvalen1.old"))), QByteArray("old main program"));
+}
+
 TEST_F(FlashDriveUpgradeTest, AnArchiveWithoutItsOwnVersionIsRefusedAndNothingIsHandedOver)
 {
     const QList<RawZipEntry> blank =
         GoodUpgrade + QList<RawZipEntry>{{QStringLiteral("corvalenversion.txt"), QByteArray("\r\n1.3\r\n")}};
     const QList<RawZipEntry> blanks =
         GoodUpgrade + QList<RawZipEntry>{{QStringLiteral("CorvalenVersion.TXT"), QByteArray("   \r\n")}};
+    const QList<RawZipEntry> letter =
+        GoodUpgrade + QList<RawZipEntry>{{QStringLiteral("corvalenversion.txt"), QByteArray("v1.3\r\n")}};
+    const QList<RawZipEntry> markThenBlank =
+        GoodUpgrade +
+        QList<RawZipEntry>{{QStringLiteral("corvalenversion.txt"), QByteArray("\xEF\xBB\xBF\r\n")}};
     const struct {
         const char* what;
         QList<RawZipEntry> entries;
@@ -577,6 +635,9 @@ TEST_F(FlashDriveUpgradeTest, AnArchiveWithoutItsOwnVersionIsRefusedAndNothingIs
         {"no version file, the check answered", GoodUpgrade, true},
         {"a blank first line", blank, false},
         {"a first line of blanks, the name in capitals", blanks, true},
+        {"a letter before the version", letter, false},
+        {"a letter before the version, the check answered", letter, true},
+        {"a byte-order mark and nothing after it", markThenBlank, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -624,7 +685,9 @@ TEST_F(FlashDriveUpgradeTest, AnIncompleteUpgradeIsCompletedByTakingTheArchiveAg
                        "Upgrade, or the upgrade file from the flash drive).")));
     EXPECT_EQ(readAll(path(QStringLiteral("corvalenversion.txt"))), QByteArray("1.2105\r\n"));
     EXPECT_EQ(readAll(path(QStringLiteral("corvalennotes.txt"))), QByteArray("1.2105 notes\r\n"));
-    EXPECT_EQ(readAll(install(QStringLiteral("corvalen1.old"))), QByteArray("old main program"));
+    // A file that could not be staged stops the upgrade before anything moves.
+    EXPECT_EQ(readAll(install(QStringLiteral("corvalen"))), QByteArray("old main program"));
+    EXPECT_FALSE(QFileInfo::exists(install(QStringLiteral("corvalen1.old"))));
 
     // The restart: its check empties the upgrade folder, so "apply it again" could not work.
     checkWithoutAnswer();

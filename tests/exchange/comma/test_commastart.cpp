@@ -19,10 +19,12 @@ QString S(const char* text)
     return QString::fromUtf8(text);
 }
 
-const char* const Reminder = "It is important NOT to import the same data more than once.\r"
-                             "Use FILE, DELETE ALL ENTRIES to be sure you are starting with no previous entries.\r"
-                             "Use ENTRIES, EDIT TEAM DATA to delete the entries from ONE team at a time if you need "
-                             "to re-import that team for some reason.";
+const char* const Reminder =
+    "It is important NOT to import the same data more than once.\r"
+    "Use FILE, CLONE THIS MEET FOR A NEW MEET WITH SAME EVENTS to start from a copy of "
+    "this meet with no entries.\r"
+    "Use ATHLETE ENTRIES, ENTER/EDIT TEAM DATA to delete the entries of ONE team at a time "
+    "if you need to re-import that team for some reason.";
 } // namespace
 
 // The start of the comma entries import on a folder "in" holding a comma file, a note and a team's

@@ -631,7 +631,9 @@ TEST_F(CheckinTest, ScratchesWhileAnotherConnectionHoldsTheMeetAreNotMarked)
         expectMsg(Default, T(LockedReason), vb::OK);
         expectMsg(T(checkintext::AcceptTitle), T(checkintext::AcceptQuestion).arg(2), vb::Yes);
         expectMsg(QStringLiteral("Not Saved"),
-                  QStringLiteral("The scratches of this checkin was not saved.\r\r") + T(LockedReason), vb::OK);
+                  QStringLiteral("The list of scratches of this checkin was not saved.\r\r") +
+                      T(LockedReason),
+                  vb::OK);
         expectMsg(QStringLiteral("Reminder"), T(checkintext::NotCollected), vb::OK);
         lock = std::make_unique<ForeignLock>(db().path());
         ASSERT_TRUE(lock->held());
@@ -729,6 +731,96 @@ TEST_F(CheckinTest, OnlyAStartThatStoresAPeriodIdIsAnnouncedAndARefusedEndCollec
         EXPECT_EQ(marks(), QStringLiteral("101:0/0 102:0/0 103:0/0 104:0/0 105:0/0 106:0/0"));
         EXPECT_EQ(errorRows(), c.rows);
     }
+}
+
+// The period's id comes only from a Checkin child of the reply's Corvalen root, as decimal digits
+// from 1 to the largest 32-bit value; any other reply fails a start and an extension alike.
+TEST_F(CheckinTest, AStartTakesThePeriodIdOnlyFromACheckinOfTheRootInDigits)
+{
+    const struct {
+        const char* name;
+        QByteArray body;
+        qint64 id; // 0: the start fails
+    } cases[] = {
+        {"too many digits", "<Corvalen><Checkin dbid=\"99999999999999999999\"/></Corvalen>", 0},
+        {"one past 32 bits", "<Corvalen><Checkin dbid=\"2147483648\"/></Corvalen>", 0},
+        {"an exponent", "<Corvalen><Checkin dbid=\"1e3\"/></Corvalen>", 0},
+        {"letters after digits", "<Corvalen><Checkin dbid=\"12abc\"/></Corvalen>", 0},
+        {"a zero", "<Corvalen><Checkin dbid=\"0\"/></Corvalen>", 0},
+        {"a sign", "<Corvalen><Checkin dbid=\"+777\"/></Corvalen>", 0},
+        {"an HTML page", "<html><body><p>Service</p><Checkin dbid=\"777\"/></body></html>", 0},
+        {"under another root", "<Other><Checkin dbid=\"777\"/></Other>", 0},
+        {"deeper than the root's child", "<Corvalen><Period><Checkin dbid=\"777\"/></Period></Corvalen>", 0},
+        {"the root's child", "<Corvalen success=\"1\"><Checkin dbid=\"777\"/></Corvalen>", 777},
+        {"blanks around the digits", "<Corvalen><Checkin dbid=\" 778 \"/></Corvalen>", 778},
+        {"the largest 32-bit value", "<Corvalen><Checkin dbid=\"2147483647\"/></Corvalen>", 2147483647},
+    };
+    for (const qint64 stored : {qint64(0), qint64(555)}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(stored > 0 ? "an extension, " : "a start, ") + c.name);
+            db().execute(QStringLiteral("UPDATE meet SET checkinDBID = ?"), {stored});
+            peer.setAnswer(CheckinPath, c.body);
+            inWindow([&] {
+                if (stored > 0)
+                    expectMsg(QStringLiteral("Extend"), T(checkintext::ExtendQuestion), vb::Yes);
+                if (c.id > 0) {
+                    expectAcceptedStart(QStringLiteral("30"));
+                } else {
+                    expectMsg(T(checkintext::StartTitle),
+                              T(checkintext::StartQuestion).arg(QStringLiteral("30")), vb::Yes);
+                    expectMsg(QStringLiteral("Reminder"), T(checkintext::StartFailed), vb::OK);
+                }
+                click(QStringLiteral("CmdSetUp"));
+            });
+            EXPECT_EQ(checkinDbid(), c.id > 0 ? c.id : stored);
+        }
+    }
+}
+
+// Rows an earlier exchange left in errormessages are not the start's: a start that stores its id says
+// that check-ins are active, and the rows stay.
+TEST_F(CheckinTest, AStartAfterAnExchangeThatLeftErrorsIsAnnouncedActive)
+{
+    const QByteArray good = "<Corvalen><Checkin dbid=\"777\"/></Corvalen>";
+    const auto rows = [this] {
+        return db().scalar(QStringLiteral("SELECT group_concat(msg, '|') FROM errormessages")).toString();
+    };
+    // A refused start, then a good one.
+    peer.setAnswer(CheckinPath,
+                   "<Corvalen success=\"0\"><error message=\"Checkin period not found\"/></Corvalen>");
+    inWindow([&] {
+        expectMsg(T(checkintext::StartTitle), T(checkintext::StartQuestion).arg(QStringLiteral("30")),
+                  vb::Yes);
+        expectMsg(QStringLiteral("Reminder"), T(checkintext::StartFailed), vb::OK);
+        click(QStringLiteral("CmdSetUp"));
+    });
+    ASSERT_EQ(rows(), QStringLiteral("Checkin period not found"));
+    peer.setAnswer(CheckinPath, good);
+    inWindow([&] {
+        expectAcceptedStart(QStringLiteral("30"));
+        click(QStringLiteral("CmdSetUp"));
+    });
+    EXPECT_EQ(checkinDbid(), 777);
+    EXPECT_EQ(rows(), QStringLiteral("Checkin period not found"));
+
+    // A meet sync the service refuses with two messages, then a good start.
+    db().execute(QStringLiteral("UPDATE meet SET checkinDBID = 0"));
+    peer.queueAnswer(QStringLiteral("/Corvalen/corvalenMeetSync"), "<Corvalen success=\"1\"></Corvalen>");
+    peer.queueAnswer(QStringLiteral("/Corvalen/corvalenMeetSync"), "<Corvalen success=\"1\"></Corvalen>");
+    peer.queueAnswer(QStringLiteral("/Corvalen/corvalenMeetSync"),
+                     "<Corvalen success=\"0\"><error message=\"Meet is locked\"/><error "
+                     "message=\"Try again later\"/></Corvalen>");
+    expectMsg(QStringLiteral("See Errors"), T(synctext::SyncErrorsQuestion).arg(2), vb::No);
+    bool failed = false;
+    SyncMeet(failed);
+    verifyPrompts();
+    ASSERT_EQ(rows(), QStringLiteral("Meet is locked|Try again later"));
+    inWindow([&] {
+        expectAcceptedStart(QStringLiteral("30"));
+        click(QStringLiteral("CmdSetUp"));
+    });
+    EXPECT_EQ(checkinDbid(), 777);
+    EXPECT_EQ(rows(), QStringLiteral("Meet is locked|Try again later"));
 }
 
 // A meet file held by another computer past the wait is named by the sessions check of an end, and

@@ -369,6 +369,119 @@ TEST_F(RoundTripTest, RemapCases)
     EXPECT_EQ(col(QStringLiteral("SELECT haschanged FROM athletes WHERE ID = ?"), {sw}), QStringLiteral("-1"));
 }
 
+// A prelims/finals meet the service knows but whose results it has not seen: each result's REMAP,
+// prelim or final (the same entity names, the id telling them apart), stores the service's id and
+// clears its flag, so the next document no longer carries it.
+TEST_F(RoundTripTest, PrelimAndFinalResultsAreRemappedAndSentOnce)
+{
+    const qint64 team = addTeam(QStringLiteral("Harbor Sharks"), 9);
+    QList<qint64> swimmers;
+    for (int i = 0; i < 4; ++i)
+        swimmers << addSwimmer(team, QStringLiteral("S%1").arg(i), QStringLiteral("Lee"), 100 + i);
+    addEvent(2, 6, QStringLiteral("I"), 100, QStringLiteral("P/F"), "4");
+    addEvent(4, 8, QStringLiteral("R"), 200, QStringLiteral("P/F"), "4");
+    db().execute(QStringLiteral("INSERT INTO allsequences (evnum, sequ, pf, sub) VALUES (2, 1, 'F', ''), "
+                                "(4, 1, 'F', '')"));
+    const qint64 relayTeam = addRelayTeam(team, QStringLiteral("A"));
+    const qint64 single = addEntry(swimmers[0], 2, 300, QStringLiteral("65.00"));
+    const qint64 relay = addEntry(relayTeam, 4, 301, QStringLiteral("118.00"));
+    for (int i = 0; i < 4; ++i) {
+        addLeg(relay, swimmers[i], i + 1, QStringLiteral("P"), 4);
+        addLeg(relay, swimmers[i], i + 1, QStringLiteral("F"), 4);
+    }
+    db().execute(QStringLiteral("UPDATE meet SET dbid = 7"));
+    db().execute(QStringLiteral("UPDATE sequences SET dbid = 5"));
+    // The ids a results save gives: one pool below both columns.
+    const auto unsynced = [&] {
+        db().execute(QStringLiteral("UPDATE entries SET prelimtime = '66.00', FinalResultDBID = -12, "
+                                    "PrelimResultDBID = -13, FinalResultHasChanged = -1, "
+                                    "PrelimResultHasChanged = -1, haschanged = 0 WHERE EID = ?"),
+                     {single});
+        db().execute(QStringLiteral("UPDATE entries SET prelimtime = '119.00', FinalResultDBID = -15, "
+                                    "PrelimResultDBID = -19, FinalResultHasChanged = -1, "
+                                    "PrelimResultHasChanged = -1, haschanged = 0 WHERE EID = ?"),
+                     {relay});
+    };
+    const auto results = [&](qint64 eid) {
+        return col(
+            QStringLiteral("SELECT FinalResultDBID || '/' || FinalResultHasChanged || ' ' || "
+                           "PrelimResultDBID || '/' || PrelimResultHasChanged FROM entries WHERE EID = ?"),
+            {eid});
+    };
+    const QByteArray finals = "<REMAP entity=\"iresult\" tmpid=\"-12\" dbid=\"5012\"/>"
+                              "<REMAP entity=\"rresult\" tmpid=\"-15\" dbid=\"5015\"/>";
+    const QByteArray prelims = "<REMAP entity=\"iresult\" tmpid=\"-13\" dbid=\"5013\"/>"
+                               "<REMAP entity=\"rresult\" tmpid=\"-19\" dbid=\"5019\"/>";
+    const struct {
+        const char* what;
+        QByteArray remaps;
+        QString single, relay;
+        QStringList resent; // the result ids of the next document, each in one Result
+    } cases[] = {
+        {"every result",
+         finals + prelims,
+         QStringLiteral("5012/0 5013/0"),
+         QStringLiteral("5015/0 5019/0"),
+         {}},
+        {"only the final results",
+         finals,
+         QStringLiteral("5012/0 -13/-1"),
+         QStringLiteral("5015/0 -19/-1"),
+         {QStringLiteral("5012"), QStringLiteral("-13"), QStringLiteral("5015"), QStringLiteral("-19")}},
+        {"only the prelim results",
+         prelims,
+         QStringLiteral("-12/-1 5013/0"),
+         QStringLiteral("-15/-1 5019/0"),
+         {QStringLiteral("-12"), QStringLiteral("5013"), QStringLiteral("-15"), QStringLiteral("5019")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        unsynced();
+        answerSync(reply(c.remaps));
+        bool failed = true;
+        SyncMeet(failed);
+        verifyPrompts();
+        ASSERT_FALSE(failed);
+        const QByteArray sent = postedDocument();
+        for (const char* id : {"dbid=\"-12\"", "dbid=\"-13\"", "dbid=\"-15\"", "dbid=\"-19\""})
+            EXPECT_EQ(sent.count(id), 1) << id;
+        EXPECT_EQ(results(single), c.single);
+        EXPECT_EQ(results(relay), c.relay);
+
+        answerSync(reply(""));
+        SyncMeet(failed);
+        verifyPrompts();
+        const QString next = QString::fromUtf8(postedDocument());
+        EXPECT_EQ(next.count(QStringLiteral("<Result")), c.resent.size()) << next.toStdString();
+        for (const QString& id : c.resent)
+            EXPECT_EQ(next.count(QStringLiteral("dbid=\"%1\"").arg(id)), 1) << id.toStdString();
+        // What the first reply did not map is still provisional and offered again.
+        EXPECT_EQ(results(single), c.single);
+        EXPECT_EQ(results(relay), c.relay);
+    }
+
+    // A prelim result changed after it was mapped goes out once, under its stored id.
+    unsynced();
+    answerSync(reply(finals + prelims));
+    bool failed = true;
+    SyncMeet(failed);
+    db().execute(
+        QStringLiteral("UPDATE entries SET prelimtime = '65.50', PrelimResultHasChanged = -1 WHERE EID = ?"),
+        {single});
+    answerSync(reply(""));
+    SyncMeet(failed);
+    verifyPrompts();
+    const QString changed = QString::fromUtf8(postedDocument());
+    EXPECT_EQ(changed.count(QStringLiteral("<Result")), 2) << changed.toStdString();
+    EXPECT_EQ(changed.count(QStringLiteral("progression=\"P\" time=\"6550\"")), 1) << changed.toStdString();
+    EXPECT_EQ(changed.count(QStringLiteral("dbid=\"5013\"")), 1);
+    EXPECT_EQ(results(single), QStringLiteral("5012/0 5013/0"));
+    answerSync(reply(""));
+    SyncMeet(failed);
+    verifyPrompts();
+    EXPECT_FALSE(postedDocument().contains("<Result")) << postedDocument().toStdString();
+}
+
 TEST_F(RoundTripTest, ServerDeletionsApplyToEntriesOnly)
 {
     const qint64 team = addTeam(QStringLiteral("Harbor Sharks"), 50);
