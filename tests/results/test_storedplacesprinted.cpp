@@ -1,0 +1,850 @@
+#include "test_savemeet.h"
+
+#include "common/printreport.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/report/databaserowsource.h"
+#include "platform/report/reportcheck.h"
+#include "platform/report/reportlayout.h"
+#include "platform/report/reporttemplate.h"
+#include "platform/val.h"
+#include "reports/htmlreport.h"
+#include "reports/meetresults.h"
+#include "results/save.h"
+#include "scoring/scoringrun.h"
+#include "store/currentevent.h"
+#include "store/meetstate.h"
+#include "support/chromiumdom.h"
+#include "support/seamanswer.h"
+
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+
+#include <deque>
+
+#include <gtest/gtest.h>
+
+// Meet Results prints the places the save stored, on paper (one and three columns), in the media
+// text and on the web page, in every kind of meet: the rounds of a prelims/finals event (a mixed
+// one's final as one list, its prelims under one GIRLS and one BOYS heading), diving highest score
+// first, and the whole-event pass of a multi-age timed final in an A or A-B meet sub group by sub
+// group. The A/B/C sections of a swimming timed final are numbered from 1 each, an exhibition swim
+// taking no place in them.
+
+namespace
+{
+
+class StoredPlacesPrinted : public SaveMeet
+{
+protected:
+    void SetUp() override
+    {
+        SaveMeet::SetUp();
+        meetState().NoviceUser = 0;
+        QStringList values;
+        for (int p = 1; p <= 24; ++p)
+            values << QString::number(30 - p);
+        setPoints(values);
+        exec(QStringLiteral("DELETE FROM meet"));
+        exec(QStringLiteral("INSERT INTO meet (NAMEE, LANES) VALUES ('Spring Open', 8)"));
+        meetState().MeetName = QStringLiteral("Spring Open");
+        installResultsWebPage();
+        previewBefore = installReportPreview([](const QString&, qint16, qint16) {});
+    }
+    void TearDown() override
+    {
+        installReportPreview(previewBefore);
+        meetState().MastersMeet = 0;
+        SaveMeet::TearDown();
+    }
+
+public:
+    // A swim of an event: the swimmer (first name, sex, team, age), the prelims time when the event
+    // has prelims, and the final time (a diving score, or a code).
+    struct Swim {
+        const char* name;
+        char sex;
+        const char* prelims; // nullptr: a timed final
+        const char* final;   // nullptr: not in the final
+        int multi = 0;       // the sub group of a multi-age event; in a masters meet 2 the second age group
+        bool exhibition = false;
+    };
+    struct EventOf {
+        int number = 1;
+        int format = 1;
+        const char* sex = "GIRLS"; // or MIXED
+        const char* stroke = "FREESTYLE";
+        QVector<Swim> swims;
+        QVector<std::pair<int, int>> subGroups{}; // a multi-age event's sub groups (low, high)
+    };
+
+protected:
+    // The meet's kind: "" ordinary, "A" an A meet (type, ACUT), "A-B" (type, ACUT, BCUT), "masters".
+    void meetKind(const QString& kind, const QString& type = QString(), const QString& aCut = QString(),
+                  const QString& bCut = QString())
+    {
+        for (const char* t : {"entries", "events", "athletes", "cuts1", "agegroups"})
+            exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        clearWorkRows();
+        eidOf.clear();
+        nextEid = 0;
+        meetState().MastersMeet = kind == QLatin1String("masters") ? 1 : 0;
+        meetState().MeetTypeCode = kind == QLatin1String("masters") ? 3 : 1;
+        if (kind == QLatin1String("masters"))
+            exec(QStringLiteral("INSERT INTO agegroups (ID, LOW, HI, IR) VALUES (1, '25', '29', 'I'), "
+                                "(2, '30', '34', 'I')"));
+        if (type.isEmpty())
+            return;
+        const QString insert = QStringLiteral(
+            "INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (1, ?, ?, ?, 'M', '')");
+        exec(insert, {aCut.isEmpty() ? QStringLiteral(" ") : aCut, type, QStringLiteral("ACUT")});
+        exec(insert, {bCut.isEmpty() ? QStringLiteral(" ") : bCut, type, QStringLiteral("BCUT")});
+    }
+
+    // A swimmer's age: of her sub group, or of her masters age group (multi 2 the second).
+    static int ageOf(const EventOf& ev, const Swim& s)
+    {
+        if (!ev.subGroups.isEmpty()) {
+            const auto [low, high] = ev.subGroups[s.multi - 1];
+            return low > 0 ? low : high;
+        }
+        return meetState().MastersMeet ? (s.multi == 2 ? 31 : 27) : 10;
+    }
+
+    // The time as the results screen shows it: under a minute with its leading colon.
+    static QString shown(const char* time)
+    {
+        const QString t = QString::fromLatin1(time);
+        return t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char(':')) && Val(t) < 60 &&
+                       !t.contains(QLatin1String("DIV"))
+                   ? QStringLiteral("  :") + t
+                   : t;
+    }
+
+    // The event made, its swimmers entered, and every round typed and saved as the results screen
+    // saves it: the prelims, then the final the save seeded from them.
+    void swimAndSave(const EventOf& ev)
+    {
+        const bool diving = QString::fromLatin1(ev.stroke).contains(QLatin1String("DIVING"));
+        const QString sx =
+            QString::fromLatin1(ev.sex) == QLatin1String("MIXED") ? QStringLiteral("X") : QStringLiteral("F");
+        const QStringList subs =
+            ev.subGroups.isEmpty()
+                ? QStringList{QString()}
+                : QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}.mid(
+                      0, ev.subGroups.size());
+        for (int i = 0; i < subs.size(); ++i) {
+            Event e;
+            e.number = ev.number;
+            e.desc = QString::number(ev.format);
+            e.eventsex = QString::fromLatin1(ev.sex);
+            e.sx = sx;
+            e.stroke = QString::fromLatin1(ev.stroke);
+            if (!ev.subGroups.isEmpty()) {
+                e.multiage = QStringLiteral("YES");
+                e.sub = subs[i];
+                e.subLow = QString::number(ev.subGroups[i].first);
+                e.subHigh = QString::number(ev.subGroups[i].second);
+            }
+            addEvent(e);
+        }
+        exec(QStringLiteral("UPDATE events SET score = 'YES'"));
+        exec(QStringLiteral("UPDATE events SET ShortStroke = ? WHERE EVENTNUM = ?"),
+             {QString::fromLatin1(ev.stroke).left(5), ev.number});
+        const bool twoRounds = ev.format > 3 && ev.format != 7;
+        QVector<int> eids;
+        for (int k = 1; k <= ev.swims.size(); ++k) {
+            const Swim& s = ev.swims[k - 1];
+            const int eid = ++nextEid;
+            eids << eid;
+            const int age = ageOf(ev, s);
+            addAthlete(eid, QString(QLatin1Char(s.sex)), age, k % 2 + 1);
+            exec(QStringLiteral("UPDATE athletes SET FIRST = ?, LAST = 'Swim' WHERE ID = ?"),
+                 {QString::fromLatin1(s.name), eid});
+            eidOf[QString::fromLatin1(s.name)] = eid;
+            const int heat = (k - 1) / 8 + 1;
+            const int lane = (k - 1) % 8 + 1;
+            QVariantMap fields{{QStringLiteral("MULTI"), ev.subGroups.isEmpty() ? 0 : s.multi},
+                               {QStringLiteral("EXHIBITION"), s.exhibition ? -1 : 0}};
+            if (twoRounds) {
+                fields.insert(QStringLiteral("PRELIMHEAT"), heat);
+                fields.insert(QStringLiteral("PRELIMLANE"), lane);
+            } else {
+                fields.insert(QStringLiteral("FINALHEAT"), heat);
+                fields.insert(QStringLiteral("FINALLANE"), lane);
+            }
+            addEntry(eid, ev.number, fields);
+        }
+        const auto saveRound = [&](int roundOption) {
+            show(ev.number, roundOption);
+            clearWorkRows();
+            for (int k = 1; k <= ev.swims.size(); ++k) {
+                const Swim& s = ev.swims[k - 1];
+                const bool finals = roundOption == 2 || !twoRounds;
+                const char* time = finals ? s.final : s.prelims;
+                int heat = (k - 1) / 8 + 1;
+                int lane = (k - 1) % 8 + 1;
+                if (roundOption == 2) {
+                    heat = value(QStringLiteral("SELECT FINALHEAT FROM entries WHERE EID = ?"), {eids[k - 1]})
+                               .toInt();
+                    lane = value(QStringLiteral("SELECT FINALLANE FROM entries WHERE EID = ?"), {eids[k - 1]})
+                               .toInt();
+                    if (heat <= 0 || !time)
+                        continue;
+                }
+                const int age = ageOf(ev, s);
+                QVariantMap more{{QStringLiteral("SEX"), QString(QLatin1Char(s.sex))},
+                                 {QStringLiteral("AGE"), QString::number(age)},
+                                 {QStringLiteral("EXHIB"), s.exhibition ? -1 : 0}};
+                if (meetState().MastersMeet)
+                    more.insert(QStringLiteral("NOMINALAGE"), s.multi == 2 ? 30 : 25);
+                addSwim(eids[k - 1], diving ? QString::fromLatin1(time) : shown(time), heat, lane, more);
+            }
+            show(ev.number, roundOption);
+            state.RoundLanes = currentEvent().CurFinalLanes;
+            ASSERT_EQ(save(), 0) << ev.number << "/" << roundOption;
+        };
+        saveRound(1);
+        if (twoRounds)
+            saveRound(2);
+    }
+
+    MeetResultsOptions options(qint16 include, qint16 columns = 1) const
+    {
+        MeetResultsOptions o;
+        o.opttype = resultstype::Complete;
+        o.optinclude = include;
+        o.optcolumn = columns;
+        o.optnumbers = 1;
+        o.optteam = 1;
+        o.ChkPoints = true;
+        o.chkEXH = true;
+        o.chkDQ = true;
+        o.txtstartnum = QStringLiteral("1");
+        o.txtendnum = QString::number(lastEvent);
+        o.ComboSequences = QStringLiteral("NO SEQUENCE USED").leftJustified(40) + QStringLiteral("0");
+        return o;
+    }
+    void print(MeetResultsOptions o)
+    {
+        runState = MeetResultsState{};
+        meetResultsOpeningValues(runState);
+        printMeetResults(o, runState, {});
+    }
+
+    // What a document shows of the results, in its order: the round labels ("Final",
+    // "Preliminaries"), the headings (a division, a sex, a sub group, a masters age group) and each
+    // swim as "place name" ("-" for no place).
+    static void heading(QStringList& out, const QString& text)
+    {
+        static const QRegularExpression group(QStringLiteral("^(([ABC] DIVISION)\\s*)?(GIRLS|BOYS)?$"));
+        const auto m = group.match(text);
+        if (m.hasMatch() && !text.isEmpty()) {
+            if (!m.captured(2).isEmpty())
+                out << m.captured(2);
+            if (!m.captured(3).isEmpty())
+                out << m.captured(3);
+        } else {
+            out << text;
+        }
+    }
+    static bool isHeading(const QString& text)
+    {
+        static const QRegularExpression h(
+            QStringLiteral("^(Final|Preliminaries|([ABC] "
+                           "DIVISION)?\\s*(GIRLS|BOYS)?|\\d+-\\d+|\\d+&(UN|OV)|(Women|Men) \\d+-\\d+)$"));
+        return !text.isEmpty() && h.match(text).hasMatch();
+    }
+    // A page's lines column by column, each column's read as ReportPage::lines reads a page.
+    static QStringList columnLines(const ReportPage& page, int columns)
+    {
+        // The page's margin, and the column width with the gap of the three-column layout.
+        const double margin = 36, pitch = 172 + 12;
+        QStringList out;
+        for (int c = 0; c < columns; ++c) {
+            ReportPage column;
+            for (const PageText& t : page.texts)
+                if (columns == 1 || int((t.rect.left() - margin + 1) / pitch) == c)
+                    column.texts << t;
+            out << column.lines();
+        }
+        return out;
+    }
+    QStringList paper(qint16 columns)
+    {
+        print(options(1, columns));
+        ReportTemplate t;
+        QString error;
+        const QString name = columns == 3 ? QStringLiteral("zarnmeetres3") : QStringLiteral("zarnmeetres1");
+        EXPECT_TRUE(loadReportTemplate(name, t, error)) << error.toStdString();
+        DatabaseRowSource source(meetState().ReportDatabase);
+        const auto model = layoutReport(t, source, {}, error);
+        EXPECT_TRUE(model.has_value()) << error.toStdString();
+        if (!model)
+            return {};
+        for (const ReportLayoutFinding& f : checkReportLayout(*model))
+            ADD_FAILURE() << f.describe(name).toStdString();
+        static const QRegularExpression swim(QStringLiteral("^((\\d+|EX) )?(\\w+) Swim\\b"));
+        QStringList out;
+        for (const ReportPage& page : model->pages)
+            for (const QString& line : columnLines(page, columns)) {
+                if (isHeading(line)) {
+                    heading(out, line);
+                    continue;
+                }
+                const auto m = swim.match(line);
+                if (m.hasMatch())
+                    out << (m.captured(2).isEmpty() ? QStringLiteral("-") : m.captured(2)) +
+                               QLatin1Char(' ') + m.captured(3);
+            }
+        return out;
+    }
+    QStringList page()
+    {
+        const QString file = path(QStringLiteral("Results.htm"));
+        MeetResultsOptions o = options(1);
+        o.chkHTML = true;
+        answerSaveFile(file);
+        expectMsg(QStringLiteral("Saved"), QStringLiteral("File saved as    ") + file, vb::OK);
+        print(o);
+        verifyPrompts();
+        QString why;
+        bool missing = false;
+        const QString dom = chromiumDom(file, why, missing);
+        EXPECT_FALSE(dom.isEmpty()) << why.toStdString();
+        static const QRegularExpression item(
+            QStringLiteral("bgcolor=\"?(?:yellow|wheat)\"?[^>]*>(?:\\s*<font[^>]*>)*\\s*([^<]+)<|"
+                           "(?:\\n|<pre>)\\s*(\\d+|EX)?\\s+(\\w+) Swim\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        QStringList out;
+        for (auto it = item.globalMatch(dom); it.hasNext();) {
+            const auto m = it.next();
+            if (!m.captured(1).isEmpty()) {
+                const QString h =
+                    m.captured(1).trimmed().replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+                heading(out, h == QLatin1String("PRELIM RESULTS") ? QStringLiteral("Preliminaries") : h);
+            } else {
+                out << (m.captured(2).isEmpty() ? QStringLiteral("-") : m.captured(2)) + QLatin1Char(' ') +
+                           m.captured(3);
+            }
+        }
+        return out;
+    }
+    // The media text of the finals (or the only round) and then of the prelims: its round label, sex
+    // headings and paragraphs, each paragraph as its swims "place name" joined by ", ".
+    QStringList media()
+    {
+        QStringList out;
+        const bool twoRounds =
+            value(QStringLiteral("SELECT count(*) FROM events WHERE val(DESC) > 3 AND val(DESC) <> 7"))
+                .toInt() > 0;
+        for (const qint16 include : {3, 2}) {
+            if (include == 2 && !twoRounds)
+                continue;
+            const QString file = path(QStringLiteral("APResults.txt"));
+            QFile::remove(file);
+            MeetResultsOptions o = options(include);
+            o.ChkAPFormat = true;
+            o.chkteamscores = false;
+            answerSaveFile(file);
+            expectMsg(QStringLiteral("AP Results"), QStringLiteral("File saved as ") + file, vb::OK);
+            print(o);
+            verifyPrompts();
+            QFile f(file);
+            if (!f.open(QIODevice::ReadOnly))
+                continue; // no event of that round
+            const QStringList lines = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+            QStringList paragraph;
+            static const QRegularExpression swim(
+                QStringLiteral("(?:^|;)\\s*(?:(\\d+|EX)\\. )?(\\w+) Swim\\b"));
+            static const QRegularExpression subGroup(QStringLiteral("^\\d+(-\\d+|&UN|&OV)$"));
+            const auto flush = [&] {
+                QStringList swims;
+                for (auto it = swim.globalMatch(paragraph.join(QLatin1Char(' '))); it.hasNext();) {
+                    const auto m = it.next();
+                    swims << (m.captured(1).isEmpty() ? QStringLiteral("-") : m.captured(1)) +
+                                 QLatin1Char(' ') + m.captured(2);
+                }
+                if (!swims.isEmpty())
+                    out << swims.join(QStringLiteral(", "));
+                paragraph.clear();
+            };
+            for (int i = 1; i < lines.size(); ++i) {
+                const QString& line = lines[i];
+                if (line == QLatin1String("PRELIM RESULTS") || line == QLatin1String("GIRLS") ||
+                    line == QLatin1String("BOYS") || subGroup.match(line).hasMatch()) {
+                    flush();
+                    out << (line == QLatin1String("PRELIM RESULTS") ? QStringLiteral("Preliminaries") : line);
+                } else if (line.trimmed().isEmpty() ||
+                           (line.endsWith(QLatin1Char(':')) && !line.startsWith(' '))) {
+                    flush();
+                } else {
+                    paragraph << line;
+                }
+            }
+            flush();
+        }
+        return out;
+    }
+    // The documents' view of `shown`: the web page has no label over a final; the media text lists
+    // each run of swims as one paragraph, headed only by its round, sub group and sex.
+    static QStringList webOf(const QStringList& shown)
+    {
+        QStringList out = shown;
+        out.removeAll(QStringLiteral("Final"));
+        return out;
+    }
+    static QStringList mediaOf(const QStringList& shown)
+    {
+        static const QRegularExpression swim(QStringLiteral("^(\\d+|EX|-) \\w+$"));
+        static const QRegularExpression subGroup(QStringLiteral("^\\d+(-\\d+|&UN|&OV)$"));
+        QStringList finals, prelims;
+        QStringList* out = &finals;
+        bool open = false;
+        for (const QString& s : shown) {
+            if (s == QLatin1String("Preliminaries")) {
+                out = &prelims;
+                *out << s;
+                open = false;
+            } else if (s == QLatin1String("Final")) {
+                out = &finals; // each final heat in the same paragraph
+            } else if (s == QLatin1String("GIRLS") || s == QLatin1String("BOYS") ||
+                       subGroup.match(s).hasMatch()) {
+                *out << s;
+                open = false;
+            } else if (swim.match(s).hasMatch()) {
+                if (open)
+                    out->last() += QStringLiteral(", ") + s;
+                else
+                    *out << s;
+                open = true;
+            }
+        }
+        return finals + prelims;
+    }
+
+    // Each printed row whose place is a number against the place and points the save stored: the
+    // final's (or the only round's) or the prelims'.
+    void printedAsStored()
+    {
+        print(options(1));
+        Recordset rs = meetState().ReportDatabase->openRecordset(QStringLiteral(
+            "SELECT NAMEE, trim(ifnull(LANE, '')), trim(ifnull(POINTS, '')), SEQUENCE FROM hstable "
+            "WHERE ifnull(\"NEXT\", 0) <> 555 AND trim(ifnull(TIME, '')) <> '' ORDER BY rowid"));
+        for (; !rs.eof(); rs.moveNext()) {
+            const QString name = rs.field(0).toString().trimmed().section(QLatin1Char(' '), 0, 0);
+            const int eid = eidOf.value(name);
+            const int sequence = rs.field(3).toInt();
+            const bool prelims =
+                sequence < static_cast<int>(runState.RowPrelims.size()) && runState.RowPrelims[sequence];
+            const QString lane = rs.field(1).toString();
+            SCOPED_TRACE(name.toStdString());
+            if (lane.isEmpty() || lane == QLatin1String("EX"))
+                continue;
+            EXPECT_EQ(lane, value(prelims ? QStringLiteral("SELECT PRELIMPLACE FROM entries WHERE EID = ?")
+                                          : QStringLiteral("SELECT FINALPLACE FROM entries WHERE EID = ?"),
+                                  {eid})
+                                .toString());
+            const QString points =
+                value(QStringLiteral("SELECT trim(FINALPOINTS) FROM entries WHERE EID = ?"), {eid})
+                    .toString();
+            EXPECT_EQ(rs.field(2).toString(), prelims || Val(points) <= 0 ? QString() : points);
+        }
+    }
+    // A team-score run as the Scoring screen starts it changes no stored point, and its team totals are
+    // the sums of the stored points.
+    void runKeepsTheStoredPoints()
+    {
+        const QString points =
+            QStringLiteral("SELECT EID || ':' || trim(FINALPOINTS) FROM entries ORDER BY EID");
+        const QStringList before = column(points);
+        if (value(QStringLiteral("SELECT count(*) FROM entries WHERE val(FINALPOINTS) > 0")).toInt() == 0)
+            return; // nothing to score: the run would only say so
+        QStringList sums;
+        for (const QString& team :
+             column(QStringLiteral("SELECT trim(t.NAMEE) || ' ' || printf('%.1f', sum(val(e.FINALPOINTS))) "
+                                   "FROM entries e JOIN athletes a "
+                                   "ON a.ID = e.ATHLETEID JOIN teams t ON t.TEAMID = a.CLUB GROUP BY t.NAMEE "
+                                   "HAVING sum(val(e.FINALPOINTS)) > 0 ORDER BY 1")))
+            sums << team;
+        exec(QStringLiteral("UPDATE entries SET scoreplace = 0, FINALPOINTS = '0'"));
+        ScoringState scoring;
+        ScoringScreenOptions options;
+        HeadlessScoringView view;
+        options.txtstartnum = QStringLiteral("1");
+        options.txtendnum = QString::number(lastEvent);
+        qint16 start = 1, end = lastEvent, sequence = 1, kind = 0, type = 1, html = 0, age = 0;
+        QString name;
+        SCORETHEM(scoring, options, view, start, end, sequence, kind, type, html, age, name);
+        EXPECT_EQ(column(points), before) << "after the scoring run";
+        QStringList totals;
+        Recordset rs = meetState().ReportDatabase->openRecordset(QStringLiteral(
+            "SELECT trim(TEAM) || ' ' || printf('%.1f', val(POINTS)) FROM hstable WHERE \"NEXT\" = 555 AND "
+            "val(POINTS) > 0 ORDER BY 1"));
+        for (; !rs.eof(); rs.moveNext())
+            totals << rs.field(0).toString();
+        EXPECT_EQ(totals, sums);
+    }
+
+    // Every road shows `shown`; the stored places are printed where `asStored`.
+    // (`mediaText` when its titles stand for the headings).
+    void everyRoadShows(const QStringList& shown, bool asStored, const QStringList& mediaText = {})
+    {
+        EXPECT_EQ(paper(1), shown) << "paper, one column";
+        EXPECT_EQ(paper(3), shown) << "paper, three columns";
+        EXPECT_EQ(media(), mediaText.isEmpty() ? mediaOf(shown) : mediaText) << "media text";
+        EXPECT_EQ(page(), webOf(shown)) << "web page";
+        if (asStored)
+            printedAsStored();
+    }
+
+    // A text kept for the test's swims.
+    const char* kept(const QString& text)
+    {
+        texts.push_back(text.toLatin1());
+        return texts.back().constData();
+    }
+
+    std::deque<QByteArray> texts;
+    QMap<QString, int> eidOf;
+    int nextEid = 0;
+    int lastEvent = 1;
+    MeetResultsState runState;
+    ReportPreviewHandler previewBefore;
+};
+
+// Eight swimmers of a prelims/finals event: the prelims F1 ... F8 by time, the final in reverse.
+QVector<StoredPlacesPrinted::Swim> eightGirls()
+{
+    return {{"Fa", 'F', "30.00", "30.70"}, {"Fb", 'F', "30.10", "30.60"}, {"Fc", 'F', "30.20", "30.50"},
+            {"Fd", 'F', "30.30", "30.40"}, {"Fe", 'F', "30.40", "30.30"}, {"Ff", 'F', "30.50", "30.20"},
+            {"Fg", 'F', "30.60", "30.10"}, {"Fh", 'F', "30.70", "30.00"}};
+}
+// Four girls and four boys: the girls' prelims first, the final placed across the sexes.
+QVector<StoredPlacesPrinted::Swim> fourAndFour()
+{
+    return {{"Fa", 'F', "31.00", "29.50"}, {"Fb", 'F', "31.10", "29.70"}, {"Fc", 'F', "31.20", "29.90"},
+            {"Fd", 'F', "31.30", "30.10"}, {"Ma", 'M', "30.00", "29.60"}, {"Mb", 'M', "30.10", "29.80"},
+            {"Mc", 'M', "30.20", "30.00"}, {"Md", 'M', "30.30", "30.20"}};
+}
+const QStringList kEightGirls{"Final", "1 Fh", "2 Fg", "3 Ff",          "4 Fe", "5 Fd",
+                              "6 Fc",  "7 Fb", "8 Fa", "Preliminaries", "1 Fa", "2 Fb",
+                              "3 Fc",  "4 Fd", "5 Fe", "6 Ff",          "7 Fg", "8 Fh"};
+const QStringList kFourAndFour{"Final", "1 Fa", "2 Ma",          "3 Fb",  "4 Mb", "5 Fc", "6 Mc",
+                               "7 Fd",  "8 Md", "Preliminaries", "GIRLS", "1 Fa", "2 Fb", "3 Fc",
+                               "4 Fd",  "BOYS", "5 Ma",          "6 Mb",  "7 Mc", "8 Md"};
+
+} // namespace
+
+TEST_F(StoredPlacesPrinted, BothRoundsOfAPrelimsFinalsEventPrintTheirStoredPlacesInEveryKindOfMeet)
+{
+    const struct {
+        const char* name;
+        const char* kind;
+        const char* type;
+        const char* sex;
+        QStringList shown;
+    } cases[] = {
+        {"ordinary meet", "", "", "GIRLS", kEightGirls},
+        {"A meet", "A", "2", "GIRLS", kEightGirls},
+        {"A-B meet", "A-B", "3", "GIRLS", kEightGirls},
+        {"ordinary meet, mixed", "", "", "MIXED", kFourAndFour},
+        {"A meet, mixed", "A", "2", "MIXED", kFourAndFour},
+        {"A-B meet, mixed", "A-B", "3", "MIXED", kFourAndFour},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        meetKind(QString::fromLatin1(c.kind), QString::fromLatin1(c.type));
+        lastEvent = 1;
+        EventOf ev;
+        ev.format = 4;
+        ev.sex = c.sex;
+        ev.swims = QString::fromLatin1(c.sex) == QLatin1String("MIXED") ? fourAndFour() : eightGirls();
+        swimAndSave(ev);
+        everyRoadShows(c.shown, true);
+    }
+}
+
+// An A-B meet whose timed final before it was divided by letters: the prelims/finals event after it
+// prints its stored places, no section of its own.
+TEST_F(StoredPlacesPrinted, APrelimsFinalsEventAfterATimedFinalWithLettersPrintsItsStoredPlaces)
+{
+    for (const char* sex : {"GIRLS", "MIXED"}) {
+        SCOPED_TRACE(sex);
+        meetKind(QStringLiteral("A-B"), QStringLiteral("312 3"), QStringLiteral("30.50"),
+                 QStringLiteral("31.50"));
+        EventOf timed;
+        timed.swims = {{"Ta", 'F', nullptr, "30.00"},
+                       {"Tb", 'F', nullptr, "30.20"},
+                       {"Tc", 'F', nullptr, "31.00"},
+                       {"Td", 'F', nullptr, "32.00"}};
+        swimAndSave(timed);
+        ASSERT_EQ(column(QStringLiteral("SELECT ifnull(ABC, '') FROM entries ORDER BY EID")),
+                  QStringList({"A", "A", "B", "C"}));
+        EventOf ev;
+        ev.number = 2;
+        ev.format = 4;
+        ev.sex = sex;
+        ev.stroke = "BACKSTROKE";
+        ev.swims = QString::fromLatin1(sex) == QLatin1String("MIXED") ? fourAndFour() : eightGirls();
+        swimAndSave(ev);
+        lastEvent = 2;
+        QStringList shown{"A DIVISION", "1 Ta", "2 Tb", "B DIVISION", "1 Tc", "C DIVISION", "1 Td"};
+        const QStringList& second =
+            QString::fromLatin1(sex) == QLatin1String("MIXED") ? kFourAndFour : kEightGirls;
+        // The media text: each event's final (or only round) a paragraph of its own, then the prelims.
+        QStringList media = mediaOf(second);
+        media.prepend(QStringLiteral("1 Ta, 2 Tb, 1 Tc, 1 Td"));
+        everyRoadShows(shown + second, false, media);
+    }
+}
+
+// An A/B and an A/B/C finals event of an A meet: each final heat by its stored places, the prelims
+// by theirs.
+TEST_F(StoredPlacesPrinted, TheFinalsOfAnABAndAnABCFinalsEventPrintTheirStoredPlaces)
+{
+    for (const int finals : {2, 3}) {
+        SCOPED_TRACE(finals);
+        meetKind(QStringLiteral("A"), QStringLiteral("2"));
+        static const char* const names[] = {"Sa", "Sb", "Sc", "Sd", "Se", "Sf", "Sg", "Sh",
+                                            "Si", "Sj", "Sk", "Sl", "Sm", "Sn", "So", "Sp",
+                                            "Sq", "Sr", "Ss", "St", "Su", "Sv", "Sw", "Sx"};
+        EventOf ev;
+        ev.format = 3 + finals;
+        const int count = 8 * finals;
+        for (int k = 0; k < count; ++k)
+            ev.swims.push_back({names[k], 'F', kept(QString::number(40.0 + k * 0.1, 'f', 2)),
+                                kept(QString::number(39.0 + ((k / 8) * 8 + 7 - k % 8) * 0.1, 'f', 2))});
+        swimAndSave(ev);
+        // Each final heat reversed: the slowest qualifier of a heat wins it.
+        QStringList shown;
+        for (int heat = 0; heat < finals; ++heat) {
+            shown << QStringLiteral("Final");
+            for (int k = 7; k >= 0; --k)
+                shown
+                    << QStringLiteral("%1 %2").arg(heat * 8 + 8 - k).arg(QLatin1String(names[heat * 8 + k]));
+        }
+        shown << QStringLiteral("Preliminaries");
+        for (int k = 0; k < count; ++k)
+            shown << QStringLiteral("%1 %2").arg(k + 1).arg(QLatin1String(names[k]));
+        everyRoadShows(shown, true);
+    }
+}
+
+// A timed final of an A meet keeps its sections, each sex of a mixed one from 1 under its heading.
+TEST_F(StoredPlacesPrinted, ATimedFinalOfAnAMeetKeepsItsSectionsNumberedFromOne)
+{
+    meetKind(QStringLiteral("A"), QStringLiteral("21  1"), QStringLiteral("31.00"));
+    EventOf ev;
+    ev.sex = "MIXED";
+    ev.swims = {{"Fa", 'F', nullptr, "30.00"},
+                {"Ma", 'M', nullptr, "30.50"},
+                {"Fb", 'F', nullptr, "31.50"},
+                {"Mb", 'M', nullptr, "32.00"},
+                {"Fc", 'F', nullptr, "30.80"}};
+    swimAndSave(ev);
+    everyRoadShows({"A DIVISION", "GIRLS", "1 Fa", "2 Fc", "BOYS", "1 Ma", "B DIVISION", "GIRLS", "1 Fb",
+                    "BOYS", "1 Mb"},
+                   false);
+}
+
+// Diving is placed best score first, codes last, and printed by its stored places: in an A meet and
+// an A-B meet (whose diving carries no letters) as in an ordinary meet, single-sex and mixed, a tie at
+// 2nd among them; a masters meet places each age group so.
+TEST_F(StoredPlacesPrinted, DivingIsPlacedAndPrintedHighestScoreFirstInEveryKindOfMeet)
+{
+    const QVector<Swim> girls{{"Bo", 'F', nullptr, "230.00"},
+                              {"Cay", 'F', nullptr, "240.00"},
+                              {"Dq", 'F', nullptr, "DQ"},
+                              {"Dee", 'F', nullptr, "250.00"},
+                              {"Cia", 'F', nullptr, "240.00"}};
+    const QVector<Swim> mixed{{"Gia", 'F', nullptr, "200.00"},
+                              {"Hope", 'F', nullptr, "210.00"},
+                              {"Ike", 'M', nullptr, "190.00"},
+                              {"Hal", 'M', nullptr, "220.00"}};
+    const QStringList girlsShown{"1 Dee", "2 Cay", "2 Cia", "4 Bo", "- Dq"};
+    const QStringList mixedShown{"GIRLS", "1 Hope", "2 Gia", "BOYS", "1 Hal", "2 Ike"};
+    const struct {
+        const char* name;
+        const char* kind;
+        const char* type;
+        const char* sex;
+        const QVector<Swim>* swims;
+        const QStringList* shown;
+    } cases[] = {
+        {"ordinary meet", "", "", "GIRLS", &girls, &girlsShown},
+        {"A meet", "A", "2", "GIRLS", &girls, &girlsShown},
+        {"A meet with an A cut", "A", "21  1", "GIRLS", &girls, &girlsShown},
+        {"A-B meet", "A-B", "312 3", "GIRLS", &girls, &girlsShown},
+        {"A meet, mixed", "A", "2", "MIXED", &mixed, &mixedShown},
+        {"A-B meet, mixed", "A-B", "312 3", "MIXED", &mixed, &mixedShown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        meetKind(QString::fromLatin1(c.kind), QString::fromLatin1(c.type), QStringLiteral("245.00"),
+                 QStringLiteral("235.00"));
+        EventOf ev;
+        ev.sex = c.sex;
+        ev.stroke = "1M DIVING";
+        ev.swims = *c.swims;
+        swimAndSave(ev);
+        everyRoadShows(*c.shown, true);
+        runKeepsTheStoredPoints();
+    }
+}
+
+TEST_F(StoredPlacesPrinted, AMastersMeetPlacesEachAgeGroupsDivingHighestScoreFirst)
+{
+    ScopedAnswer<bool()> ages(saveServices().ASSIGNAGE, [] { return true; });
+    meetKind(QStringLiteral("masters"));
+    EventOf ev;
+    ev.sex = "WOMENS";
+    ev.stroke = "1M DIVING";
+    ev.swims = {{"Cia", 'F', nullptr, "240.00"},    {"Ada", 'F', nullptr, "250.00"},
+                {"Bel", 'F', nullptr, "250.00"},    {"Hae", 'F', nullptr, "190.00", 2},
+                {"Eva", 'F', nullptr, "200.00", 2}, {"Dq", 'F', nullptr, "DQ"}};
+    swimAndSave(ev);
+    EXPECT_EQ(
+        column(QStringLiteral("SELECT MASTERSPLACE FROM entries WHERE val(FINALPOINTS) > 0 ORDER BY EID")),
+        QStringList({"F    25     3", "F    25     1", "F    25     1", "F    30     2", "F    30     1"}));
+    everyRoadShows({"Women 25-29", "1 Ada", "1 Bel", "3 Cia", "- Dq", "Women 30-34", "1 Eva", "2 Hae"}, true);
+    runKeepsTheStoredPoints();
+}
+
+// In an A meet and an A-B meet the one pass over a multi-age timed final prints, within each section,
+// each sub group under its label from 1 (within each sex of a mixed one); an ordinary meet prints the
+// same event sub group by sub group, each under its own title.
+TEST_F(StoredPlacesPrinted, AMultiAgeTimedFinalOfAnAMeetPrintsEachSubGroupFromOneWithinItsSection)
+{
+    const QVector<std::pair<int, int>> twoGroups{{9, 10}, {11, 12}};
+    const QVector<Swim> girls{{"Amy", 'F', nullptr, "36.00", 1},
+                              {"Ada", 'F', nullptr, "36.50", 1},
+                              {"Bea", 'F', nullptr, "33.00", 2},
+                              {"Bel", 'F', nullptr, "33.50", 2}};
+    const QVector<Swim> boys{{"Al", 'M', nullptr, "45.00", 1},
+                             {"Ben", 'M', nullptr, "40.00", 2},
+                             {"Bob", 'M', nullptr, "40.50", 2},
+                             {"Cal", 'M', nullptr, "37.00", 3}};
+    const QVector<Swim> mixed{{"Gia", 'F', nullptr, "80.00", 1},  {"Gus", 'M', nullptr, "78.00", 1},
+                              {"Gem", 'F', nullptr, "81.00", 1},  {"Hal", 'M', nullptr, "74.00", 2},
+                              {"Hana", 'F', nullptr, "75.00", 2}, {"Hep", 'M', nullptr, "76.00", 2}};
+    const struct {
+        const char* name;
+        const char* kind;
+        const char* type;
+        const char* aCut;
+        const char* bCut;
+        const char* sex;
+        QVector<std::pair<int, int>> groups;
+        const QVector<Swim>* swims;
+        QStringList letters;
+        QStringList shown;
+        bool asStored;
+        QStringList media;
+    } cases[] = {
+        {"an A meet without cut times",
+         "A",
+         "2",
+         "",
+         "",
+         "GIRLS",
+         twoGroups,
+         &girls,
+         {"", "", "", ""},
+         {"9-10", "1 Amy", "2 Ada", "11-12", "1 Bea", "2 Bel"},
+         true,
+         {}},
+        {"an A meet, three sub groups",
+         "A",
+         "2",
+         "",
+         "",
+         "BOYS",
+         {{0, 8}, {9, 10}, {11, 12}},
+         &boys,
+         {"", "", "", ""},
+         {"8&UN", "1 Al", "9-10", "1 Ben", "2 Bob", "11-12", "1 Cal"},
+         true,
+         {}},
+        {"an A meet, mixed",
+         "A",
+         "2",
+         "",
+         "",
+         "MIXED",
+         twoGroups,
+         &mixed,
+         {"", "", "", "", "", ""},
+         {"9-10", "GIRLS", "1 Gia", "2 Gem", "11-12", "1 Hana", "9-10", "BOYS", "1 Gus", "11-12", "1 Hal",
+          "2 Hep"},
+         true,
+         {}},
+        {"an A meet, a sub group split across A and B",
+         "A",
+         "21  1",
+         "36.20",
+         "",
+         "GIRLS",
+         twoGroups,
+         &girls,
+         {"A", "B", "A", "A"},
+         {"9-10", "A DIVISION", "1 Amy", "11-12", "1 Bea", "2 Bel", "9-10", "B DIVISION", "1 Ada"},
+         false,
+         {}},
+        {"an A-B meet",
+         "A-B",
+         "312 3",
+         "34.00",
+         "36.20",
+         "GIRLS",
+         twoGroups,
+         &girls,
+         {"B", "C", "A", "A"},
+         {"11-12", "A DIVISION", "1 Bea", "2 Bel", "9-10", "B DIVISION", "1 Amy", "9-10", "C DIVISION",
+          "1 Ada"},
+         false,
+         {}},
+        {"an ordinary meet",
+         "",
+         "",
+         "",
+         "",
+         "GIRLS",
+         twoGroups,
+         &girls,
+         {"", "", "", ""},
+         {"9-10", "1 Amy", "2 Ada", "11-12", "1 Bea", "2 Bel"},
+         true,
+         {"1 Amy, 2 Ada", "1 Bea, 2 Bel"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        meetKind(QString::fromLatin1(c.kind), QString::fromLatin1(c.type), QString::fromLatin1(c.aCut),
+                 QString::fromLatin1(c.bCut));
+        EventOf ev;
+        ev.sex = c.sex;
+        ev.subGroups = c.groups;
+        ev.swims = *c.swims;
+        swimAndSave(ev);
+        ASSERT_EQ(column(QStringLiteral("SELECT ifnull(ABC, '') FROM entries ORDER BY EID")), c.letters);
+        everyRoadShows(c.shown, c.asStored, c.media);
+    }
+}
+
+// An exhibition swim of an A meet's section prints "EX" and takes no place there, whether it is
+// the section's first, in the middle (its time equal to the next swims', which tie with each other
+// only) or last.
+TEST_F(StoredPlacesPrinted, AnExhibitionSwimTakesNoPlaceInItsSection)
+{
+    meetKind(QStringLiteral("A"), QStringLiteral("21  1"), QStringLiteral("31.00"));
+    EventOf ev;
+    ev.swims = {{"Bea", 'F', nullptr, "29.00", 0, true}, {"Ava", 'F', nullptr, "29.80"},
+                {"Fay", 'F', nullptr, "30.20", 0, true}, {"Cat", 'F', nullptr, "30.20"},
+                {"Cay", 'F', nullptr, "30.20"},          {"Gus", 'F', nullptr, "30.90", 0, true},
+                {"Eva", 'F', nullptr, "32.00"}};
+    swimAndSave(ev);
+    everyRoadShows(
+        {"A DIVISION", "EX Bea", "1 Ava", "EX Fay", "2 Cat", "2 Cay", "EX Gus", "B DIVISION", "1 Eva"},
+        false);
+}
