@@ -10,9 +10,13 @@
 #include "platform/val.h"
 #include "reports/htmlreport.h"
 #include "reports/meetresults.h"
+#include "reports/specialreports.h"
+#include "results/eventresultsprint.h"
+#include "results/resultsload.h"
 #include "results/save.h"
 #include "scoring/scoringrun.h"
 #include "store/currentevent.h"
+#include "store/eventlists.h"
 #include "store/meetstate.h"
 #include "support/chromiumdom.h"
 #include "support/seamanswer.h"
@@ -75,6 +79,7 @@ public:
         int format = 1;
         const char* sex = "GIRLS"; // or MIXED
         const char* stroke = "FREESTYLE";
+        const char* ir = "I";
         QVector<Swim> swims;
         QVector<std::pair<int, int>> subGroups{}; // a multi-age event's sub groups (low, high)
     };
@@ -141,6 +146,7 @@ protected:
             e.eventsex = QString::fromLatin1(ev.sex);
             e.sx = sx;
             e.stroke = QString::fromLatin1(ev.stroke);
+            e.ir = QString::fromLatin1(ev.ir);
             if (!ev.subGroups.isEmpty()) {
                 e.multiage = QStringLiteral("YES");
                 e.sub = subs[i];
@@ -160,8 +166,8 @@ protected:
             eids << eid;
             const int age = ageOf(ev, s);
             addAthlete(eid, QString(QLatin1Char(s.sex)), age, k % 2 + 1);
-            exec(QStringLiteral("UPDATE athletes SET FIRST = ?, LAST = 'Swim' WHERE ID = ?"),
-                 {QString::fromLatin1(s.name), eid});
+            exec(QStringLiteral("UPDATE athletes SET FIRST = ?, LAST = 'Swim', IR = ? WHERE ID = ?"),
+                 {QString::fromLatin1(s.name), QString::fromLatin1(ev.ir), eid});
             eidOf[QString::fromLatin1(s.name)] = eid;
             const int heat = (k - 1) / 8 + 1;
             const int lane = (k - 1) % 8 + 1;
@@ -847,4 +853,192 @@ TEST_F(StoredPlacesPrinted, AnExhibitionSwimTakesNoPlaceInItsSection)
     everyRoadShows(
         {"A DIVISION", "EX Bea", "1 Ava", "EX Fay", "2 Cat", "2 Cay", "EX Gus", "B DIVISION", "1 Eva"},
         false);
+}
+
+// An exhibition swim is never marked or listed as breaking a record, on any road: the results
+// screen's rows as it loads them, the event print (the rows of its paper and F10 page), Meet Results
+// on paper, in the media text (which keeps the swim, without record names) and on the web page, and
+// Records Broken. A scoring swim that ties a record is marked. In the prelims and the final, and for
+// an exhibition relay.
+TEST_F(StoredPlacesPrinted, AnExhibitionSwimBreaksNoRecordOnAnyRoad)
+{
+    meetKind(QString());
+    const char* record = "INSERT INTO records (EVENT, NAMEE, FIRST, LAST, TEAM, TIME, MM, DD, DATE, SUB) "
+                         "VALUES (?, ?, 'Rita', 'Holder', 'Old Club', ?, '06', '15', '11', '')";
+    exec(record, {1, "MEET", "  :30.00"});
+    exec(record, {1, "POOL", "  :29.50"});
+    exec(record, {2, "POOL", " 1:05.00"});
+    exec(record, {3, "POOL", " 2:00.00"});
+    EventOf timed;
+    timed.swims = {{"Bea", 'F', nullptr, "29.00", 0, true},
+                   {"Ann", 'F', nullptr, "29.50"},
+                   {"Cat", 'F', nullptr, "31.00"}};
+    swimAndSave(timed);
+    EventOf twoRounds;
+    twoRounds.number = 2;
+    twoRounds.format = 4;
+    twoRounds.stroke = "BACKSTROKE";
+    twoRounds.swims = {{"Eve", 'F', "64.00", "63.00", 0, true},
+                       {"Fay", 'F', "65.00", "66.00"},
+                       {"Gil", 'F', "66.00", "65.00"}};
+    swimAndSave(twoRounds);
+    EventOf relay;
+    relay.number = 3;
+    relay.stroke = "FREE RELAY";
+    relay.ir = "R";
+    relay.swims = {{"Rx", 'F', nullptr, " 1:59.00", 0, true}, {"Ry", 'F', nullptr, " 2:00.00"}};
+    swimAndSave(relay);
+    lastEvent = 3;
+
+    // The swims, each with its record mark: "*" for a record equalled or beaten, "" for none. The
+    // relay teams are known by their team.
+    const QMap<QString, QString> marks{{"Bea", ""},  {"Ann", "*"}, {"Cat", ""}, {"Eve", ""},
+                                       {"Fay", "*"}, {"Gil", "*"}, {"Rx", ""},  {"Ry", "*"}};
+    const auto who = [](const QString& name) {
+        const QString n = name.simplified();
+        if (n.contains(QLatin1String("Riverside"), Qt::CaseInsensitive))
+            return QStringLiteral("Rx");
+        if (n.contains(QLatin1String("Lakeside"), Qt::CaseInsensitive))
+            return QStringLiteral("Ry");
+        const QString first = n.section(QLatin1Char(' '), 0, 0);
+        return first.left(1).toUpper() + first.mid(1).toLower();
+    };
+    // Each reader's marks, swim by swim and round by round ("P" the prelims); every exhibition swim
+    // among them.
+    const auto expectMarks = [&](const QStringList& shown, const char* reader) {
+        QStringList names;
+        for (const QString& swim : shown) {
+            const QString name = swim.section(QLatin1Char('|'), 0, 0);
+            const QString prelims = swim.section(QLatin1Char('|'), 2, 2);
+            names << name;
+            QString expected = marks.value(name);
+            if (name == QLatin1String("Gil") && prelims == QLatin1String("P"))
+                expected.clear(); // 66.00 in the prelims
+            if (name == QLatin1String("Fay") && prelims.isEmpty())
+                expected.clear(); // 66.00 in the final
+            EXPECT_EQ(swim.section(QLatin1Char('|'), 1, 1), expected) << reader << ": " << swim.toStdString();
+        }
+        for (const char* exhibition : {"Bea", "Eve", "Rx"})
+            EXPECT_TRUE(names.contains(QLatin1String(exhibition))) << reader << ": " << exhibition;
+    };
+
+    // The results screen's rows as it loads each round, and the event print's rows of it.
+    QStringList screen, eventPrint;
+    for (const auto& [event, round] : {std::pair(1, 1), std::pair(2, 1), std::pair(2, 2), std::pair(3, 1)}) {
+        SCOPED_TRACE(event * 10 + round);
+        show(event, round);
+        state.Options.chkrecords = 1;
+        ASSERT_EQ(getevent(state), LoadOutcome::Loaded);
+        QStringList loaded;
+        Recordset rs = meetState().ReportDatabase->openRecordset(QStringLiteral(
+            "SELECT NAMEE, trim(ifnull(REC, '')) FROM hstable6 WHERE trim(ifnull(NAMEE, '')) <> ''"));
+        for (; !rs.eof(); rs.moveNext())
+            loaded << who(rs.field(0).toString()) + QLatin1Char('|') +
+                          rs.field(1).toString().remove(QLatin1Char('c')) +
+                          (round == 1 && event == 2 ? "|P" : "");
+        screen << loaded;
+        EventResultsOptions options;
+        options.chkrecords = true;
+        QVector<ReportRow> rows;
+        ASSERT_EQ(buildEventResultRows(state, options, rows), BuildEnd::Built);
+        for (const ReportRow& r : rows)
+            if (!r.NAMEE.trimmed().isEmpty())
+                eventPrint << who(r.NAMEE) + QLatin1Char('|') + r.REC.trimmed() +
+                                  (round == 1 && event == 2 ? "|P" : "");
+    }
+    expectMarks(screen, "results screen");
+    expectMarks(eventPrint, "event print");
+
+    // Meet Results on paper.
+    MeetResultsOptions o = options(1);
+    o.chkrecords = true;
+    print(o);
+    QStringList paper;
+    Recordset rs = meetState().ReportDatabase->openRecordset(
+        QStringLiteral("SELECT NAMEE, trim(ifnull(REC, '')), SEQUENCE FROM hstable WHERE trim(ifnull(TIME, "
+                       "'')) <> '' ORDER BY rowid"));
+    for (; !rs.eof(); rs.moveNext()) {
+        const int sequence = rs.field(2).toInt();
+        const bool prelims =
+            sequence < static_cast<int>(runState.RowPrelims.size()) && runState.RowPrelims[sequence];
+        paper << who(rs.field(0).toString()) + QLatin1Char('|') + rs.field(1).toString() +
+                     (prelims ? "|P" : "");
+    }
+    expectMarks(paper, "paper");
+
+    // The web page: each swim's line ends with its time and mark.
+    const QString file = path(QStringLiteral("Results.htm"));
+    o.chkHTML = true;
+    answerSaveFile(file);
+    expectMsg(QStringLiteral("Saved"), QStringLiteral("File saved as    ") + file, vb::OK);
+    print(o);
+    verifyPrompts();
+    QFile page(file);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    QStringList web;
+    bool webPrelims = false;
+    // A result line: its place, the name up to the wide gap after it, its time and mark at the end.
+    static const QRegularExpression line(
+        QStringLiteral("^\\s*(\\d+|EX)\\s+(\\S+(?: \\S+)*)\\s{2,}.*\\d\\d\\.\\d\\d(\\S*)\\s*$"));
+    for (const QString& l : QString::fromLatin1(page.readAll()).split(QStringLiteral("\r\n"))) {
+        if (l.contains(QLatin1String("PRELIM RESULTS")))
+            webPrelims = true;
+        if (l.contains(QLatin1String("NAME=")))
+            webPrelims = false;
+        const auto m = line.match(l);
+        if (m.hasMatch())
+            web << who(m.captured(2)) + QLatin1Char('|') + m.captured(3) + (webPrelims ? "|P" : "");
+    }
+    expectMarks(web, "web page");
+
+    // The media text: the finals, then the prelims; the exhibition swims with "EX" and no record name.
+    QStringList media;
+    for (const qint16 include : {3, 2}) {
+        const QString text = path(QStringLiteral("APResults.txt"));
+        MeetResultsOptions m = options(include);
+        m.ChkAPFormat = true;
+        m.chkteamscores = false;
+        m.chkrecords = true;
+        answerSaveFile(text);
+        expectMsg(QStringLiteral("AP Results"), QStringLiteral("File saved as ") + text, vb::OK);
+        print(m);
+        verifyPrompts();
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString flat =
+            QString::fromLatin1(f.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        // Each swim: its place, its name (up to its team or its time) and its record names.
+        static const QRegularExpression swim(
+            QStringLiteral("(\\d+|EX)\\. ([^,;]+?)(?:,[^;]*?)? [0-9:]*\\d\\.\\d\\d((?: \\(\\w+\\))*);"));
+        for (auto it = swim.globalMatch(flat); it.hasNext();) {
+            const auto mm = it.next();
+            const QString name = who(mm.captured(2));
+            media << name + QLatin1Char('|') + (mm.captured(3).isEmpty() ? QString() : QStringLiteral("*")) +
+                         (include == 2 ? "|P" : "");
+            if (name == QLatin1String("Bea")) {
+                EXPECT_EQ(mm.captured(1), QStringLiteral("EX"));
+            }
+            if (name == QLatin1String("Ann")) {
+                EXPECT_EQ(mm.captured(3), QStringLiteral(" (MEET) (POOL)"));
+            }
+        }
+    }
+    expectMarks(media, "media text");
+
+    // Records Broken: the record holders and the swims listed under them.
+    SpecialReportOptions ro;
+    ro.opttype = 9;
+    ro.comboteam = specialReportTeamItems();
+    ro.comboteams = ro.comboteam;
+    SpecialReportRun rr;
+    rr.FirstIndex = 1;
+    rr.LastIndex = 3;
+    rr.IndexStep = 1;
+    FillEventList(rr.EventListLines, false, 2);
+    RECORDBREAKERS(ro, rr, {});
+    EXPECT_EQ(column(QStringLiteral("SELECT trim(LINE2) || '|' || trim(ifnull(LINE6, '')) || '|' || "
+                                    "trim(ifnull(LINE7, '')) FROM generic ORDER BY rowid")),
+              QStringList({"Rita Holder|MEET|", "Ann Swim||", "Rita Holder|POOL|", "Ann Swim||",
+                           "Rita Holder|POOL|", "Gil Swim||F", "Rita Holder|POOL|", "Fay Swim||P",
+                           "Rita Holder|POOL|", "Ry Swim||"}));
 }
