@@ -458,6 +458,38 @@ protected:
             EXPECT_EQ(rs.field(2).toString(), prelims || Val(points) <= 0 ? QString() : points);
         }
     }
+    // The event print of the results screen (its paper and F10 page) of each round of the event:
+    // "place name" in its order, each place and points those the save stored.
+    QStringList eventPrint(int event)
+    {
+        QStringList out;
+        const bool twoRounds =
+            value(QStringLiteral("SELECT val(DESC) FROM events WHERE EVENTNUM = ?"), {event}).toInt() > 3;
+        for (const int round : twoRounds ? QVector<int>{2, 1} : QVector<int>{1}) {
+            show(event, round);
+            EventResultsOptions options;
+            QVector<ReportRow> rows;
+            EXPECT_EQ(buildEventResultRows(state, options, rows), BuildEnd::Built);
+            for (const ReportRow& r : rows) {
+                const QString name = r.NAMEE.simplified().section(QLatin1Char(' '), 0, 0);
+                if (name.isEmpty())
+                    continue;
+                const QString place = r.PLACE.trimmed();
+                out << (place.isEmpty() ? QStringLiteral("-") : place) + QLatin1Char(' ') + name;
+                const QString stored =
+                    value(QStringLiteral("SELECT %1 FROM entries WHERE EID = ?")
+                              .arg(round == 2 || !twoRounds ? QStringLiteral("FINALPLACE")
+                                                            : QStringLiteral("PRELIMPLACE")),
+                          {eidOf.value(name)})
+                        .toString();
+                if (!place.isEmpty()) {
+                    EXPECT_EQ(place, stored) << "event print: " << name.toStdString();
+                }
+            }
+        }
+        return out;
+    }
+
     // A team-score run as the Scoring screen starts it changes no stored point, and its team totals are
     // the sums of the stored points.
     void runKeepsTheStoredPoints()
@@ -696,6 +728,15 @@ TEST_F(StoredPlacesPrinted, DivingIsPlacedAndPrintedHighestScoreFirstInEveryKind
         ev.swims = *c.swims;
         swimAndSave(ev);
         everyRoadShows(*c.shown, true);
+        // The event print of a meet that scores one class lists that class's letters, which diving
+        // has none of: it is the guard where the meet scores every class.
+        const QString type = QString::fromLatin1(c.type);
+        if (type.size() < 5 || type[4] == QLatin1Char(' ')) {
+            QStringList places = *c.shown;
+            places.removeAll(QStringLiteral("GIRLS"));
+            places.removeAll(QStringLiteral("BOYS"));
+            EXPECT_EQ(eventPrint(1), places) << "event print";
+        }
         runKeepsTheStoredPoints();
     }
 }
@@ -715,6 +756,8 @@ TEST_F(StoredPlacesPrinted, AMastersMeetPlacesEachAgeGroupsDivingHighestScoreFir
         column(QStringLiteral("SELECT MASTERSPLACE FROM entries WHERE val(FINALPOINTS) > 0 ORDER BY EID")),
         QStringList({"F    25     3", "F    25     1", "F    25     1", "F    30     2", "F    30     1"}));
     everyRoadShows({"Women 25-29", "1 Ada", "1 Bel", "3 Cia", "- Dq", "Women 30-34", "1 Eva", "2 Hae"}, true);
+    EXPECT_EQ(eventPrint(1), QStringList({"1 Ada", "1 Bel", "3 Cia", "- Dq", "1 Eva", "2 Hae"}))
+        << "event print";
     runKeepsTheStoredPoints();
 }
 
