@@ -829,6 +829,18 @@ TEST_F(StoredPlacesPrinted, AMultiAgeTimedFinalOfAnAMeetPrintsEachSubGroupFromOn
           "2 Hep"},
          true,
          {}},
+        {"an A meet with cut times scoring every class (no letters)",
+         "A",
+         "21   ",
+         "34.00",
+         "",
+         "GIRLS",
+         twoGroups,
+         &girls,
+         {"", "", "", ""},
+         {"9-10", "1 Amy", "2 Ada", "11-12", "1 Bea", "2 Bel"},
+         true,
+         {}},
         {"an A meet, a sub group split across A and B",
          "A",
          "21  1",
@@ -886,16 +898,40 @@ TEST_F(StoredPlacesPrinted, AMultiAgeTimedFinalOfAnAMeetPrintsEachSubGroupFromOn
 // only) or last.
 TEST_F(StoredPlacesPrinted, AnExhibitionSwimTakesNoPlaceInItsSection)
 {
-    meetKind(QStringLiteral("A"), QStringLiteral("21  1"), QStringLiteral("31.00"));
-    EventOf ev;
-    ev.swims = {{"Bea", 'F', nullptr, "29.00", 0, true}, {"Ava", 'F', nullptr, "29.80"},
-                {"Fay", 'F', nullptr, "30.20", 0, true}, {"Cat", 'F', nullptr, "30.20"},
-                {"Cay", 'F', nullptr, "30.20"},          {"Gus", 'F', nullptr, "30.90", 0, true},
-                {"Eva", 'F', nullptr, "32.00"}};
-    swimAndSave(ev);
-    everyRoadShows(
-        {"A DIVISION", "EX Bea", "1 Ava", "EX Fay", "2 Cat", "2 Cay", "EX Gus", "B DIVISION", "1 Eva"},
-        false);
+    const struct {
+        const char* name;
+        const char* kind;
+        const char* type;
+        const char* aCut;
+        const char* bCut;
+        QStringList shown;
+    } cases[] = {
+        {"an A meet",
+         "A",
+         "21  1",
+         "31.00",
+         "",
+         {"A DIVISION", "EX Bea", "1 Ava", "EX Fay", "2 Cat", "2 Cay", "EX Gus", "B DIVISION", "1 Eva"}},
+        {"an A-B meet",
+         "A-B",
+         "312 3",
+         "30.00",
+         "31.00",
+         {"A DIVISION", "EX Bea", "1 Ava", "B DIVISION", "EX Fay", "1 Cat", "1 Cay", "EX Gus", "C DIVISION",
+          "1 Eva"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        meetKind(QString::fromLatin1(c.kind), QString::fromLatin1(c.type), QString::fromLatin1(c.aCut),
+                 QString::fromLatin1(c.bCut));
+        EventOf ev;
+        ev.swims = {{"Bea", 'F', nullptr, "29.00", 0, true}, {"Ava", 'F', nullptr, "29.80"},
+                    {"Fay", 'F', nullptr, "30.20", 0, true}, {"Cat", 'F', nullptr, "30.20"},
+                    {"Cay", 'F', nullptr, "30.20"},          {"Gus", 'F', nullptr, "30.90", 0, true},
+                    {"Eva", 'F', nullptr, "32.00"}};
+        swimAndSave(ev);
+        everyRoadShows(c.shown, false);
+    }
 }
 
 // An exhibition swim is never marked or listed as breaking a record, on any road: the results
