@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <deque>
 
@@ -95,7 +96,9 @@ protected:
         eidOf.clear();
         nextEid = 0;
         meetState().MastersMeet = kind == QLatin1String("masters") ? 1 : 0;
-        meetState().MeetTypeCode = kind == QLatin1String("masters") ? 3 : 1;
+        meetState().MeetTypeCode = kind == QLatin1String("masters")       ? 3
+                                   : kind == QLatin1String("high school") ? 2
+                                                                          : 1;
         if (kind == QLatin1String("masters"))
             exec(QStringLiteral("INSERT INTO agegroups (ID, LOW, HI, IR) VALUES (1, '25', '29', 'I'), "
                                 "(2, '30', '34', 'I')"));
@@ -169,6 +172,8 @@ protected:
             exec(QStringLiteral("UPDATE athletes SET FIRST = ?, LAST = 'Swim', IR = ? WHERE ID = ?"),
                  {QString::fromLatin1(s.name), QString::fromLatin1(ev.ir), eid});
             eidOf[QString::fromLatin1(s.name)] = eid;
+            if (QString::fromLatin1(ev.ir) == QLatin1String("R")) // a relay is named by its team
+                eidOf[k % 2 + 1 == 1 ? QStringLiteral("Lakeside") : QStringLiteral("Riverside")] = eid;
             const int heat = (k - 1) / 8 + 1;
             const int lane = (k - 1) % 8 + 1;
             QVariantMap fields{{QStringLiteral("MULTI"), ev.subGroups.isEmpty() ? 0 : s.multi},
@@ -432,35 +437,53 @@ protected:
 
     // Each printed row whose place is a number against the place and points the save stored: the
     // final's (or the only round's) or the prelims'.
-    void printedAsStored()
+    void printedAsStored(const QSet<int>& bySections = {})
     {
         print(options(1));
         Recordset rs = meetState().ReportDatabase->openRecordset(QStringLiteral(
             "SELECT NAMEE, trim(ifnull(LANE, '')), trim(ifnull(POINTS, '')), SEQUENCE FROM hstable "
             "WHERE ifnull(\"NEXT\", 0) <> 555 AND trim(ifnull(TIME, '')) <> '' ORDER BY rowid"));
         for (; !rs.eof(); rs.moveNext()) {
-            const QString name = rs.field(0).toString().trimmed().section(QLatin1Char(' '), 0, 0);
-            const int eid = eidOf.value(name);
+            const QString name = rs.field(0).toString();
+            const int eid = eidOfName(name);
             const int sequence = rs.field(3).toInt();
             const bool prelims =
                 sequence < static_cast<int>(runState.RowPrelims.size()) && runState.RowPrelims[sequence];
+            const int event =
+                sequence < static_cast<int>(runState.RowEvents.size()) ? runState.RowEvents[sequence] : 0;
             const QString lane = rs.field(1).toString();
             SCOPED_TRACE(name.toStdString());
             if (lane.isEmpty() || lane == QLatin1String("EX"))
                 continue;
-            EXPECT_EQ(lane, value(prelims ? QStringLiteral("SELECT PRELIMPLACE FROM entries WHERE EID = ?")
-                                          : QStringLiteral("SELECT FINALPLACE FROM entries WHERE EID = ?"),
-                                  {eid})
-                                .toString());
+            if (!bySections.contains(event)) {
+                EXPECT_EQ(lane, storedPlace(eid, prelims));
+            }
             const QString points =
                 value(QStringLiteral("SELECT trim(FINALPOINTS) FROM entries WHERE EID = ?"), {eid})
                     .toString();
             EXPECT_EQ(rs.field(2).toString(), prelims || Val(points) <= 0 ? QString() : points);
         }
     }
+    // The entry of a printed name: a swimmer by her first name, a relay by its team.
+    int eidOfName(const QString& printed) const
+    {
+        const QString first = printed.simplified().section(QLatin1Char(' '), 0, 0);
+        for (auto it = eidOf.cbegin(); it != eidOf.cend(); ++it)
+            if (it.key().compare(first, Qt::CaseInsensitive) == 0)
+                return it.value();
+        return 0;
+    }
+    QString storedPlace(int eid, bool prelims)
+    {
+        return value(prelims ? QStringLiteral("SELECT PRELIMPLACE FROM entries WHERE EID = ?")
+                             : QStringLiteral("SELECT FINALPLACE FROM entries WHERE EID = ?"),
+                     {eid})
+            .toString();
+    }
     // The event print of the results screen (its paper and F10 page) of each round of the event:
-    // "place name" in its order, each place and points those the save stored.
-    QStringList eventPrint(int event)
+    // "place name" in its order, each place those the save stored (unless by `sections`, Part 28.111's
+    // classes numbered from 1).
+    QStringList eventPrint(int event, bool sections = false)
     {
         QStringList out;
         const bool twoRounds =
@@ -476,14 +499,10 @@ protected:
                     continue;
                 const QString place = r.PLACE.trimmed();
                 out << (place.isEmpty() ? QStringLiteral("-") : place) + QLatin1Char(' ') + name;
-                const QString stored =
-                    value(QStringLiteral("SELECT %1 FROM entries WHERE EID = ?")
-                              .arg(round == 2 || !twoRounds ? QStringLiteral("FINALPLACE")
-                                                            : QStringLiteral("PRELIMPLACE")),
-                          {eidOf.value(name)})
-                        .toString();
-                if (!place.isEmpty()) {
-                    EXPECT_EQ(place, stored) << "event print: " << name.toStdString();
+                const bool placed = !place.isEmpty() && place.at(0).isDigit();
+                if (placed && !sections) {
+                    EXPECT_EQ(place, storedPlace(eidOfName(name), round == 1 && twoRounds))
+                        << "event print: " << name.toStdString();
                 }
             }
         }
@@ -1120,4 +1139,112 @@ TEST_F(StoredPlacesPrinted, AnExhibitionSwimBreaksNoRecordOnAnyRoad)
               QStringList({"Rita Holder|MEET|", "Ann Swim||", "Rita Holder|POOL|", "Ann Swim||",
                            "Rita Holder|POOL|", "Gil Swim||F", "Rita Holder|POOL|", "Fay Swim||P",
                            "Rita Holder|POOL|", "Ry Swim||"}));
+}
+
+// Every document that carries places and points holds the stored ones, in every meet shape: each
+// round of a timed final with a tie, an exhibition swim and codes, a relay, a mixed event, a
+// prelims/finals event, diving, a mixed multi-age timed final and an A/B finals event, saved through
+// the save, then Meet Results, the event print and a scoring run (which changes no stored point and
+// totals them). Where a document prints other places by
+// design, the shape says so: an A or A-B meet's swimming timed final in sections, each from 1.
+TEST_F(StoredPlacesPrinted, EveryDocumentHoldsTheStoredPlacesInEveryMeetShape)
+{
+    const struct {
+        const char* name;
+        const char* kind;
+        const char* type;
+        const char* aCut;
+        const char* bCut;
+    } shapes[] = {
+        {"an ordinary meet", "", "", "", ""},
+        {"an A meet without cut times", "A", "2", "", ""},
+        {"an A meet scoring class A", "A", "21  1", "31.00", ""},
+        {"an A meet scoring every class", "A", "21   ", "31.00", ""},
+        {"an A-B meet scoring class A", "A-B", "312 3", "30.40", "31.00"},
+        {"a masters meet", "masters", "", "", ""},
+        {"a high-school meet", "high school", "", "", ""},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        ScopedAnswer<bool()> ages(saveServices().ASSIGNAGE, [] { return true; });
+        meetKind(QString::fromLatin1(shape.kind), QString::fromLatin1(shape.type),
+                 QString::fromLatin1(shape.aCut), QString::fromLatin1(shape.bCut));
+        EventOf timed;
+        timed.swims = {{"Ta", 'F', nullptr, "30.00"}, {"Tb", 'F', nullptr, "30.50"},
+                       {"Tc", 'F', nullptr, "30.50"}, {"Tx", 'F', nullptr, "31.20", 0, true},
+                       {"Td", 'F', nullptr, "31.50"}, {"Te", 'F', nullptr, "DQ"},
+                       {"Tf", 'F', nullptr, "NS"}};
+        swimAndSave(timed);
+        EventOf relay;
+        relay.number = 2;
+        relay.stroke = "FREE RELAY";
+        relay.ir = "R";
+        relay.swims = {{"Ra", 'F', nullptr, " 2:00.00"}, {"Rb", 'F', nullptr, " 2:01.00"}};
+        swimAndSave(relay);
+        EventOf mixed;
+        mixed.number = 3;
+        mixed.sex = "MIXED";
+        mixed.swims = {{"Mfa", 'F', nullptr, "30.00"},
+                       {"Mma", 'M', nullptr, "30.10"},
+                       {"Mfb", 'F', nullptr, "30.40"},
+                       {"Mmb", 'M', nullptr, "30.20"}};
+        swimAndSave(mixed);
+        EventOf twoRounds;
+        twoRounds.number = 4;
+        twoRounds.format = 4;
+        twoRounds.stroke = "BACKSTROKE";
+        twoRounds.swims = {{"Pa", 'F', "65.00", "66.00"},
+                           {"Pb", 'F', "65.50", "65.20"},
+                           {"Pc", 'F', "66.00", "65.80"},
+                           {"Pd", 'F', "67.00", "64.90"}};
+        swimAndSave(twoRounds);
+        EventOf diving;
+        diving.number = 5;
+        diving.stroke = "1M DIVING";
+        diving.swims = {{"Da", 'F', nullptr, "200.00"},
+                        {"Db", 'F', nullptr, "250.00"},
+                        {"Dc", 'F', nullptr, "200.00"},
+                        {"Dd", 'F', nullptr, "DQ"}};
+        swimAndSave(diving);
+        lastEvent = 5;
+        // Sub age groups are an age-group meet's (a masters meet has its own age groups).
+        const QString kind = QString::fromLatin1(shape.kind);
+        if (kind != QLatin1String("masters") && kind != QLatin1String("high school")) {
+            // A mixed multi-age timed final.
+            EventOf multi;
+            multi.number = 6;
+            multi.sex = "MIXED";
+            multi.stroke = "BUTTERFLY";
+            multi.subGroups = {{9, 10}, {11, 12}};
+            multi.swims = {{"Sga", 'F', nullptr, "40.00", 1}, {"Sgb", 'F', nullptr, "39.00", 1},
+                           {"Sba", 'M', nullptr, "38.00", 1}, {"Sgc", 'F', nullptr, "35.00", 2},
+                           {"Sbb", 'M', nullptr, "36.00", 2}, {"Sbc", 'M', nullptr, "34.00", 2}};
+            swimAndSave(multi);
+        }
+        // An A/B finals event: sixteen to two final heats.
+        EventOf finals;
+        finals.number = 7;
+        finals.format = 5;
+        finals.stroke = "BREASTSTROKE";
+        static const char* const names[] = {"Fa", "Fb", "Fc", "Fd", "Fe", "Ff", "Fg", "Fh",
+                                            "Fi", "Fj", "Fk", "Fl", "Fm", "Fn", "Fo", "Fp"};
+        for (int k = 0; k < 16; ++k)
+            finals.swims.push_back({names[k], 'F', kept(QString::number(40.0 + k * 0.1, 'f', 2)),
+                                    kept(QString::number(41.0 - (k % 8) * 0.1, 'f', 2))});
+        swimAndSave(finals);
+        lastEvent = 7;
+        // The swimming timed finals given letters print by sections (each from 1).
+        QSet<int> bySections;
+        for (const QString& e : column(QStringLiteral(
+                 "SELECT DISTINCT entries.EVENT FROM entries JOIN events ON events.EVENTNUM = entries.EVENT "
+                 "WHERE trim(ifnull(entries.ABC, '')) <> '' AND val(events.DESC) <= 3")))
+            bySections << e.toInt();
+        printedAsStored(bySections);
+        for (const QString& event :
+             column(QStringLiteral("SELECT DISTINCT EVENTNUM FROM events ORDER BY 1"))) {
+            SCOPED_TRACE(event.toStdString());
+            eventPrint(event.toInt(), bySections.contains(event.toInt()));
+        }
+        runKeepsTheStoredPoints();
+    }
 }
