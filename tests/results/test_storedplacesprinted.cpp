@@ -1,6 +1,7 @@
 #include "test_savemeet.h"
 
 #include "common/printreport.h"
+#include "exchange/sdifexport.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/report/databaserowsource.h"
@@ -19,6 +20,7 @@
 #include "store/eventlists.h"
 #include "store/meetstate.h"
 #include "support/chromiumdom.h"
+#include "support/scriptedprompts.h"
 #include "support/seamanswer.h"
 
 #include <QFile>
@@ -507,6 +509,61 @@ protected:
             }
         }
         return out;
+    }
+
+    // The SD3 export of the meet's results: each swimmer's D0 record with the prelims and finals places
+    // and the points the save stored, a code or an exhibition swim with none (0).
+    void exportedAsStored()
+    {
+        SdifExportSettings settings;
+        loadSdifScreen(settings, false);
+        settings.fileTypeIndex = 1;
+        settings.fileType = QString::fromLatin1(sdiflists::FileTypes[1]);
+        const QString file = path(QStringLiteral("results.sd3"));
+        QFile::remove(file);
+        ScriptedPrompts said{ScriptedPrompts::Mode::Lenient};
+        said.install();
+        said.answerTitled(QStringLiteral("NOT MEET RESULTS"), vb::Yes);
+        said.answerSaveFile(file);
+        const bool written =
+            ExportNow(settings, QStringLiteral("1"), QString::number(lastEvent), 1, false).written;
+        said.uninstall();
+        ASSERT_TRUE(written);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        int swims = 0;
+        for (const QByteArray& bytes : f.readAll().split('\n')) {
+            const QString line = QString::fromLatin1(bytes);
+            if (!line.startsWith(QLatin1String("D0")))
+                continue;
+            const QString first = line.mid(11, 28).section(QLatin1Char(','), 1).trimmed();
+            const int event = line.mid(72, 4).trimmed().toInt();
+            Recordset rs = meetState().MeetDatabase->openRecordset(
+                QStringLiteral("SELECT ifnull(PRELIMPLACE, 0), ifnull(FINALPLACE, 0), val(FINALPOINTS), "
+                               "val(ifnull(EXHIBITION, 0)), val(FINALTIME), val(PRELIMTIME) FROM entries "
+                               "JOIN athletes ON athletes.ID = entries.ATHLETEID WHERE athletes.FIRST = ? "
+                               "AND entries.EVENT = ?"),
+                {first, event});
+            QVariantList stored;
+            for (int i = 0; !rs.eof() && i < rs.fieldCount(); ++i)
+                stored << rs.field(i);
+            SCOPED_TRACE(line.toStdString());
+            ASSERT_EQ(stored.size(), 6);
+            ++swims;
+            const bool none = stored[3].toDouble() == -1;
+            const double finalTime = stored[4].toDouble();
+            const bool finalCode = finalTime > 9999 || (finalTime > 0 && finalTime < 1);
+            EXPECT_EQ(line.mid(135, 3).trimmed().toInt(), none || finalCode ? 0 : stored[1].toInt())
+                << "finals place";
+            EXPECT_EQ(Val(line.mid(138, 4)), none || finalCode ? 0 : stored[2].toDouble()) << "points";
+            const QString prelimPlace = line.mid(132, 3).trimmed();
+            const double prelimTime = stored[5].toDouble();
+            if (!prelimPlace.isEmpty() && prelimTime > 0) {
+                EXPECT_EQ(prelimPlace.toInt(), none || prelimTime > 9999 ? 0 : stored[0].toInt())
+                    << "prelims place";
+            }
+        }
+        EXPECT_GT(swims, 0);
     }
 
     // A team-score run as the Scoring screen starts it changes no stored point, and its team totals are
@@ -1245,6 +1302,7 @@ TEST_F(StoredPlacesPrinted, EveryDocumentHoldsTheStoredPlacesInEveryMeetShape)
             SCOPED_TRACE(event.toStdString());
             eventPrint(event.toInt(), bySections.contains(event.toInt()));
         }
+        exportedAsStored();
         runKeepsTheStoredPoints();
     }
 }
