@@ -483,8 +483,8 @@ protected:
             .toString();
     }
     // The event print of the results screen (its paper and F10 page) of each round of the event:
-    // "place name" in its order, each place those the save stored (unless by `sections`, Part 28.111's
-    // classes numbered from 1).
+    // "place name" in its order, each place those the save stored (unless by `sections`: the print's
+    // classes, each numbered from 1).
     QStringList eventPrint(int event, bool sections = false)
     {
         QStringList out;
