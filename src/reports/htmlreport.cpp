@@ -125,6 +125,9 @@ private:
     // The event a position of the run names: a defined sequence maps it through its rounds.
     qint16 eventOf(int position)
     {
+        // The publication order's positions are its event rows (an event in sub groups holds several).
+        if (o.optnumbers == 5 && !o.chkUSMS)
+            return position >= 0 && position < s.EventOrder.size() ? s.EventOrder[position] : 0;
         if (o.optnumbers != 4)
             return static_cast<qint16>(position);
         qint16 ev = 0;
@@ -149,15 +152,14 @@ private:
         QSet<qint16> listed;
         for (int position = s.FirstIndex; position <= s.LastIndex; position += step) {
             const qint16 ev = eventOf(position);
-            // A sequence names an event once per round and sub group: the event is listed once.
-            if (o.optnumbers == 4) {
-                if (listed.contains(ev))
-                    continue;
-                listed.insert(ev);
-            }
             bool found = false;
             QString title;
             resumeNext([&] { GetEventName(ev, false, description, found, title); });
+            // No event of that number: not listed. An event named twice by the range (a sequence names
+            // it once per round and sub group, the publication order once per sub group) is listed once.
+            if (!found || listed.contains(ev))
+                continue;
+            listed.insert(ev);
             if (ev >= 0) {
                 if (m_lines.size() <= ev)
                     m_lines.resize(ev + 1);
@@ -258,11 +260,25 @@ private:
             headed = true;
         }
         m_previousHeat = heat;
+        const QString group = t(rs, "GROUP");
+        const QString groupText = group.trimmed();
+        // A section's first row in an A or A-B meet heads its division, in a mixed event its sex too.
+        const QString sexWord = groupText.section(QLatin1Char(' '), -1);
+        const bool sexHeading =
+            (sexWord == QLatin1String("GIRLS") || sexWord == QLatin1String("BOYS")) &&
+            (groupText == sexWord || groupText.endsWith(QStringLiteral(" DIVISION ") + sexWord));
+        const QString division = groupText.left(10);
+        const bool divisionHeading =
+            meetState().MastersMeet == 0 && division.endsWith(QLatin1String(" DIVISION")) &&
+            (division.startsWith(QLatin1Char('A')) || division.startsWith(QLatin1Char('B')) ||
+             division.startsWith(QLatin1Char('C'))) &&
+            (groupText == division || sexHeading);
         QString subGroup = t(rs, "text3");
         if (subGroup.startsWith(QLatin1String("PRELIMS ")))
             subGroup.remove(0, 8);
         bool newSubGroup = false;
-        if (!subGroup.trimmed().isEmpty() && subGroup != m_lastSubGroup) {
+        // Each division section heads its sub groups anew, as the paper does.
+        if (!subGroup.trimmed().isEmpty() && (subGroup != m_lastSubGroup || divisionHeading)) {
             groupTable(QStringLiteral("yellow"), subGroup);
             headed = true;
             newSubGroup = true;
@@ -272,15 +288,11 @@ private:
             groupTable(QStringLiteral("yellow"), QStringLiteral("PRELIM RESULTS"));
             headed = true;
         }
-        const QString group = t(rs, "GROUP");
-        const QString groupText = group.trimmed();
-        // A section's first row of a mixed event in an A or A-B meet heads its division and its sex.
-        const QString sexWord = groupText.section(QLatin1Char(' '), -1);
-        const bool sexHeading =
-            (sexWord == QLatin1String("GIRLS") || sexWord == QLatin1String("BOYS")) &&
-            (groupText == sexWord || groupText.endsWith(QStringLiteral(" DIVISION ") + sexWord));
-        if (meetState().MastersMeet == 0 && sexHeading) {
-            groupTable(QStringLiteral("yellow"), sexWord);
+        if (meetState().MastersMeet == 0 && (divisionHeading || sexHeading)) {
+            if (divisionHeading)
+                groupTable(QStringLiteral("yellow"), division);
+            if (sexHeading)
+                groupTable(QStringLiteral("yellow"), sexWord);
             headed = true;
         } else if (meetState().MastersMeet != 0 && !groupText.isEmpty() && group != m_lastGroup) {
             if (firstOfEvent)

@@ -639,6 +639,7 @@ private:
     const MarkTimes& rowMarks();
     bool selectEntries();
     static bool sectionedMeet();
+    bool divisionSections() const;
     bool timedFinalBySubGroup() const;
     bool timedFinalWhole() const;
     // A mixed individual event, whose sexes are placed apart (a mixed relay's teams are of sex "X").
@@ -666,6 +667,11 @@ private:
 
     // Row parts.
     void placeFields();
+    void mastersHeading();
+    bool sameTimeAsPrevious(const QVariant& time) const;
+    void sectionPlace();
+    void storedPlace();
+    void subGroupLabel();
     void codesNamesTeams();
     void timeFields();
     void relayNames();
@@ -720,6 +726,7 @@ private:
     // The events found without results after the question: the closing message names a single one.
     std::set<qint16> m_eventsWithoutResults;
     bool m_selectedFinals = false;
+    std::set<qint16> m_wholePassEvents; // the multi-age events listed in one pass, for the media text
 
     // What the row of a defined sequence names.
     struct NamedRound {
@@ -763,6 +770,8 @@ private:
     bool m_prelimHeadingDone = false;
     QString m_lastSectionLetter = QStringLiteral(" ");
     qint16 m_sectionPosition = 0;
+    QString m_sectionSubGroup;                  // the sub group of the section's last row
+    std::optional<QString> m_sectionPlacedTime; // the time of the section's last placed row
     qint16 m_tieRun = 0;
     QString m_prevRowTime;
     bool m_hasPrevRow = false;
@@ -1181,6 +1190,8 @@ void Run::startEventPass(int loopValue)
     m_mixedSexPass = QStringLiteral("F");
     m_lastSectionLetter = QStringLiteral(" ");
     m_sectionPosition = 0;
+    m_sectionSubGroup.clear();
+    m_sectionPlacedTime.reset();
     m_previousSex.clear();
     m_hasPrevRow = false;
     if (o.chkUSMS)
@@ -1461,17 +1472,26 @@ bool Run::sectionedMeet()
     return cutTypeText.startsWith(QLatin1Char('2')) || cutTypeText.startsWith(QLatin1Char('3'));
 }
 
-// Whether each pass of a multi-age timed final selects one sub group (and one sex of a mixed one):
-// not in a masters meet or an A or A-B meet, where every pass lists the whole event.
-bool Run::timedFinalBySubGroup() const
+// A swimming timed final of an A or A-B meet, listed by its A/B/C sections. Prelims/finals rounds
+// and diving (which the save gives no letters) print their stored places as in other meets.
+bool Run::divisionSections() const
 {
-    return currentEvent().CurMultiAge && m_subGroupIndex > 0 && !meetState().MastersMeet && !sectionedMeet();
+    return sectionedMeet() && !prelimFinal() && currentEvent().CurDiving == 0;
 }
 
-// A multi-age timed final whose one pass lists the whole event: in a masters meet or an A or A-B meet.
+// Whether each pass of a multi-age timed final selects one sub group (and one sex of a mixed one):
+// not in a masters meet or where the event is listed by sections, where every pass lists the whole
+// event.
+bool Run::timedFinalBySubGroup() const
+{
+    return currentEvent().CurMultiAge && m_subGroupIndex > 0 && !meetState().MastersMeet &&
+           !divisionSections();
+}
+
+// A multi-age timed final whose one pass lists the whole event: in a masters meet or by sections.
 bool Run::timedFinalWhole() const
 {
-    return currentEvent().CurMultiAge && !prelimFinal() && (meetState().MastersMeet || sectionedMeet());
+    return currentEvent().CurMultiAge && !prelimFinal() && (meetState().MastersMeet || divisionSections());
 }
 
 bool Run::selectEntries()
@@ -1517,7 +1537,6 @@ void Run::roundSelection(EntrySelection& sel)
     const MeetState& meet = meetState();
     const auto add = [&](const QString& cond, const QVariantList& values = {}) { sel.add(cond, values); };
     const int howMany = o.combohowmany;
-    const bool abcMeet = sectionedMeet();
     QString& order = sel.order;
     m_selectedFinals = false;
     const auto usmsCondition = [&] {
@@ -1548,7 +1567,10 @@ void Run::roundSelection(EntrySelection& sel)
             add(QStringLiteral("entries.multi = ?"), {m_subGroupIndex});
         if (meet.MastersMeet && o.chkUSMS)
             usmsCondition();
-        order = cur.CurMultiAge ? QStringLiteral("entries.multi, entries.prelimplace") : QStringLiteral("entries.prelimplace");
+        // A mixed round is placed in one count, girls first: each sex under one heading all the same.
+        order = QStringLiteral("%1%2entries.prelimplace")
+                    .arg(cur.CurMultiAge ? QStringLiteral("entries.multi, ") : QString(),
+                         mixedBySex() ? QStringLiteral("athletes.sex, ") : QString());
     } else {
         if (!o.chkDQ)
             add(QStringLiteral("trim(ifnull(entries.finaltime, '')) <> '9999.66'"));
@@ -1562,12 +1584,16 @@ void Run::roundSelection(EntrySelection& sel)
         } else if (meet.MastersMeet) {
             usmsCondition();
             order = QStringLiteral("entries.mastersplace");
-        } else if (abcMeet) {
+        } else if (divisionSections()) {
             sel.abc = true;
-            // A mixed individual event is placed sex by sex: each section lists its girls, then its boys.
-            order = mixedBySex()
-                        ? QStringLiteral("entries.abc, athletes.sex, val(ifnull(entries.finaltime, ''))")
-                        : QStringLiteral("entries.abc, val(ifnull(entries.finaltime, ''))");
+            // A mixed individual event is placed sex by sex: each section lists its girls, then its boys;
+            // a multi-age one each sub group apart, as the save places them.
+            order = QStringLiteral("entries.abc, ");
+            if (mixedBySex())
+                order += QStringLiteral("athletes.sex, ");
+            if (cur.CurMultiAge)
+                order += QStringLiteral("entries.multi, ");
+            order += QStringLiteral("val(ifnull(entries.finaltime, ''))");
         } else if (cur.CurMultiAge) {
             add(QStringLiteral("entries.multi = ?"), {m_subGroupIndex});
             if (cur.CurEventSex == QLatin1String("X") && cur.CurEventIR == QLatin1String("R") &&
@@ -1642,6 +1668,8 @@ bool Run::openEntries(const EntrySelection& sel)
 
 void Run::entryLoop()
 {
+    if (timedFinalWhole())
+        m_wholePassEvents.insert(s.CurEvent);
     m_entries.moveFirst();
     m_mastersGroupKey.clear();
     m_lastFinalHeat = 0;
@@ -1773,158 +1801,197 @@ void Run::row()
 
 void Run::placeFields()
 {
-    const CurrentEvent& cur = currentEvent();
-    const MeetState& meet = meetState();
-    // Step 1: the masters age-group heading.
-    if (meet.MastersMeet) {
-        m_rows->set(R::Group, QString());
-        const QString mp = et(E::mastersplace);
-        const QString key = mp.left(7);
-        if (key != m_mastersGroupKey) {
-            const int age = static_cast<int>(Val(mp.mid(1, 6)));
-            const bool indiv = cur.CurEventIR == QLatin1String("I");
-            const QVector<qint16>& lows = indiv ? s.IndivGroupLow : s.RelayGroupLow;
-            const QVector<qint16>& highs = indiv ? s.IndivGroupHigh : s.RelayGroupHigh;
-            const int count = indiv ? s.IndivGroupCount : s.RelayGroupCount;
-            int group = 0;
-            for (int i = qMin(count, static_cast<int>(lows.size()) - 1); i >= 1; --i) {
-                if (age >= lows[i]) {
-                    group = i;
-                    break;
-                }
-            }
-            if (group > 0) {
-                const QString sx = mp.left(1);
-                QString heading = indiv ? (sx == QLatin1String("F")   ? QStringLiteral("Women ")
-                                           : sx == QLatin1String("M") ? QStringLiteral("Men ")
-                                                                      : QStringLiteral("Mixed "))
-                                        : (sx == QLatin1String("F")   ? QStringLiteral("Female ")
-                                           : sx == QLatin1String("M") ? QStringLiteral("Male ")
-                                                                      : QStringLiteral("Mixed "));
-                heading += QString::number(lows[group]) + QLatin1Char('-') + QString::number(highs.value(group));
-                if (!indiv && heading.endsWith(QLatin1String("999"))) {
-                    const int p = heading.indexOf(QLatin1String("999")) + 1;
-                    heading = heading.left(p - 2) + QLatin1Char('+');
-                }
-                m_rows->set(R::Group, heading);
-                if (!o.chkUSMS) {
-                    ++m_blockLineCount;
-                } else {
-                    if (heading != m_lastUsmsGroup)
-                        m_blockLineCount += 2;
-                    m_lastUsmsGroup = heading;
-                    m_rows->set(R::Event, heading);
-                    const QString t = m_eventTitle.trimmed();
-                    const int blank = t.indexOf(QLatin1Char(' '));
-                    m_rows->set(R::Group, blank < 0 ? t : t.mid(blank + 1));
-                }
-            }
-        }
-        m_mastersGroupKey = key;
-    }
-    const QVariant finalTime = e(E::finaltime);
-    const auto sameTime = [&](const QVariant& time) {
-        return m_hasPrevRow && !time.isNull() && text(time) == m_prevRowTime && Val(m_prevRowTime) < 9999;
-    };
+    if (meetState().MastersMeet)
+        mastersHeading();
     const QString cutTypeText = ::cutType();
     const QString letter = s.SectionLetter;
-    const bool letterSet = letter == QLatin1String("A") || letter == QLatin1String("B") || letter == QLatin1String("C");
-    if (cutTypeText.startsWith(QLatin1Char('2')) || (cutTypeText.startsWith(QLatin1Char('3')) && letterSet)) {
-        // Step 2a: A/B/C sections; in a mixed individual event each sex of a section from 1, headed.
-        const QVariant abcValue = e(E::abc);
-        const QString abc = text(abcValue);
-        const QString sex = et(E::sex);
-        const bool sexHeading = mixedBySex() && (sex == QLatin1String("F") || sex == QLatin1String("M"));
-        const QString sexWord = sex == QLatin1String("F") ? QStringLiteral("GIRLS") : QStringLiteral("BOYS");
-        if (!abcValue.isNull() && abc != m_lastSectionLetter && !abc.trimmed().isEmpty() &&
-            !s.SectionLetter.trimmed().isEmpty()) {
-            m_sectionPosition = 1;
-            m_tieRun = 0;
-            ++s.RowOrder;
-            s.SectionLetter = abc;
-            QStringList heading;
-            if (abc == QLatin1String("A") || abc == QLatin1String("B") || abc == QLatin1String("C"))
-                heading << abc + QStringLiteral(" DIVISION");
-            if (sexHeading)
-                heading << sexWord;
-            if (!heading.isEmpty())
-                m_rows->set(R::Group, heading.join(QLatin1Char(' ')));
-            m_rows->set(R::Order, s.RowOrder);
-            ++m_blockLineCount;
-            m_rows->set(R::Lane, QStringLiteral("1"));
-            m_lastSectionLetter = s.SectionLetter;
-            m_previousSex = sex;
-        } else if (sexHeading && sex != m_previousSex) {
-            m_sectionPosition = 1;
-            m_tieRun = 0;
-            m_rows->set(R::Group, sexWord);
-            ++m_blockLineCount;
-            m_rows->set(R::Lane, QStringLiteral("1"));
-            m_previousSex = sex;
-        } else {
-            ++m_sectionPosition;
-            if (!m_prelimsPass && sameTime(finalTime))
-                ++m_tieRun;
-            else
-                m_tieRun = 0;
-            m_rows->set(R::Lane, QString::number(m_sectionPosition - m_tieRun));
-        }
-    } else {
-        // Step 2b: ties, sex headings and the place.
-        const bool mixed = currentEvent().CurEventSex == QLatin1String("X");
-        const QString sex = et(E::sex);
-        if (sameTime(finalTime) && !m_prelimsPass && !mixed) {
-            ++m_tieRun;
-        } else if (sameTime(finalTime) && !m_prelimsPass && mixed && sex == m_previousSex) {
-            ++m_tieRun;
-            m_previousSex = sex;
-        } else if (mixed && sex != m_previousSex) {
-            // A mixed relay team (sex "X") is neither girls nor boys, and a masters row keeps its
-            // age-group heading (or in the USMS format its event title).
-            if (!meet.MastersMeet && (sex == QLatin1String("F") || sex == QLatin1String("M")))
-                m_rows->set(R::Group, sex == QLatin1String("F") ? QStringLiteral("GIRLS") : QStringLiteral("BOYS"));
-            m_tieRun = 0;
-            m_previousSex = sex;
-        } else if (m_prelimsPass && sameTime(e(E::prelimtime))) {
-            ++m_tieRun;
-        } else {
-            m_tieRun = 0;
-        }
-        if (m_prelimsPass) {
-            m_rows->set(R::Lane, et(E::prelimplace));
-            if (et(E::finalscr) == QLatin1String("Y"))
-                m_rows->set(R::Lane, QStringLiteral("SF"));
-        } else {
-            m_rows->set(R::Lane, et(E::finalplace));
-            if (o.OptOrderA == 2 && Val(et(E::timeplacefinal).trimmed()) > 0)
-                m_rows->set(R::Lane, et(E::timeplacefinal).trimmed());
-            if (s.DivisionTeamCount > 0) {
-                ++m_divisionPosition;
-                m_rows->set(R::Lane, QString::number(m_divisionPosition - m_tieRun));
+    const bool letterSet =
+        letter == QLatin1String("A") || letter == QLatin1String("B") || letter == QLatin1String("C");
+    if (divisionSections() &&
+        (cutTypeText.startsWith(QLatin1Char('2')) || (cutTypeText.startsWith(QLatin1Char('3')) && letterSet)))
+        sectionPlace();
+    else
+        storedPlace();
+    if (currentEvent().CurMultiAge)
+        subGroupLabel();
+}
+
+// Step 1: the masters age-group heading.
+void Run::mastersHeading()
+{
+    const CurrentEvent& cur = currentEvent();
+    m_rows->set(R::Group, QString());
+    const QString mp = et(E::mastersplace);
+    const QString key = mp.left(7);
+    if (key != m_mastersGroupKey) {
+        const int age = static_cast<int>(Val(mp.mid(1, 6)));
+        const bool indiv = cur.CurEventIR == QLatin1String("I");
+        const QVector<qint16>& lows = indiv ? s.IndivGroupLow : s.RelayGroupLow;
+        const QVector<qint16>& highs = indiv ? s.IndivGroupHigh : s.RelayGroupHigh;
+        const int count = indiv ? s.IndivGroupCount : s.RelayGroupCount;
+        int group = 0;
+        for (int i = qMin(count, static_cast<int>(lows.size()) - 1); i >= 1; --i) {
+            if (age >= lows[i]) {
+                group = i;
+                break;
             }
         }
-        if (o.chkheatresults)
-            m_rows->set(R::Lane, QString::number(m_heatPosition));
-    }
-    // Step 3: the sub age group label.
-    if (currentEvent().CurMultiAge) {
-        const int n = ValInt(et(E::multi));
-        const int low = m_subLow.value(n);
-        const int high = m_subHigh.value(n);
-        QString label;
-        if (low > 0 && high == 109)
-            label = QString::number(low) + QStringLiteral("&OV");
-        else if (low > 0 && high > 0)
-            label = QString::number(low) + QLatin1Char('-') + QString::number(high);
-        else if (low == 0 && high > 0)
-            label = QString::number(high) + QStringLiteral("&UN");
-        if (!label.isEmpty()) {
-            m_rows->set(R::Text3, label);
-            if (label != m_previousSubGroupLabel)
+        if (group > 0) {
+            const QString sx = mp.left(1);
+            QString heading = indiv ? (sx == QLatin1String("F")   ? QStringLiteral("Women ")
+                                       : sx == QLatin1String("M") ? QStringLiteral("Men ")
+                                                                  : QStringLiteral("Mixed "))
+                                    : (sx == QLatin1String("F")   ? QStringLiteral("Female ")
+                                       : sx == QLatin1String("M") ? QStringLiteral("Male ")
+                                                                  : QStringLiteral("Mixed "));
+            heading += QString::number(lows[group]) + QLatin1Char('-') + QString::number(highs.value(group));
+            if (!indiv && heading.endsWith(QLatin1String("999"))) {
+                const int p = heading.indexOf(QLatin1String("999")) + 1;
+                heading = heading.left(p - 2) + QLatin1Char('+');
+            }
+            m_rows->set(R::Group, heading);
+            if (!o.chkUSMS) {
                 ++m_blockLineCount;
+            } else {
+                if (heading != m_lastUsmsGroup)
+                    m_blockLineCount += 2;
+                m_lastUsmsGroup = heading;
+                m_rows->set(R::Event, heading);
+                const QString t = m_eventTitle.trimmed();
+                const int blank = t.indexOf(QLatin1Char(' '));
+                m_rows->set(R::Group, blank < 0 ? t : t.mid(blank + 1));
+            }
         }
-        m_previousSubGroupLabel = label;
     }
+    m_mastersGroupKey = key;
+}
+
+// Whether the current row's time equals the previous result row's (not a code).
+bool Run::sameTimeAsPrevious(const QVariant& time) const
+{
+    return m_hasPrevRow && !time.isNull() && text(time) == m_prevRowTime && Val(m_prevRowTime) < 9999;
+}
+
+// Step 2a: A/B/C sections, each numbered from 1 by position, ties sharing a place; in a mixed individual
+// event each sex of a section, and in a multi-age event each sub group, from 1 again, under its heading.
+// An exhibition swim prints "EX" and takes no position: the swims behind it keep their places.
+void Run::sectionPlace()
+{
+    const QVariant abcValue = e(E::abc);
+    const QString abc = text(abcValue);
+    const QString sex = et(E::sex);
+    const QString multi = et(E::multi);
+    const bool exhibition = Val(et(E::exhibition)) == -1;
+    const bool sexHeading = mixedBySex() && (sex == QLatin1String("F") || sex == QLatin1String("M"));
+    const QString sexWord = sex == QLatin1String("F") ? QStringLiteral("GIRLS") : QStringLiteral("BOYS");
+    bool restart = false;
+    if (!abcValue.isNull() && abc != m_lastSectionLetter && !abc.trimmed().isEmpty() &&
+        !s.SectionLetter.trimmed().isEmpty()) {
+        restart = true;
+        ++s.RowOrder;
+        s.SectionLetter = abc;
+        QStringList heading;
+        if (abc == QLatin1String("A") || abc == QLatin1String("B") || abc == QLatin1String("C"))
+            heading << abc + QStringLiteral(" DIVISION");
+        if (sexHeading)
+            heading << sexWord;
+        if (!heading.isEmpty())
+            m_rows->set(R::Group, heading.join(QLatin1Char(' ')));
+        m_rows->set(R::Order, s.RowOrder);
+        ++m_blockLineCount;
+        m_lastSectionLetter = s.SectionLetter;
+    } else if (sexHeading && sex != m_previousSex) {
+        restart = true;
+        m_rows->set(R::Group, sexWord);
+        ++m_blockLineCount;
+    } else if (timedFinalWhole() && multi != m_sectionSubGroup) {
+        // The sub group's label opens its own lines (step 3).
+        restart = true;
+    }
+    m_previousSex = sex;
+    m_sectionSubGroup = multi;
+    if (restart) {
+        m_sectionPosition = 0;
+        m_tieRun = 0;
+        m_sectionPlacedTime.reset();
+    }
+    if (exhibition) {
+        m_rows->set(R::Lane, QStringLiteral("EX"));
+        return;
+    }
+    ++m_sectionPosition;
+    // A tie is with the swim placed before it in the section, never with an exhibition swim.
+    const QVariant finalTime = e(E::finaltime);
+    if (!m_prelimsPass && m_sectionPlacedTime && !finalTime.isNull() &&
+        text(finalTime) == *m_sectionPlacedTime && Val(*m_sectionPlacedTime) < 9999)
+        ++m_tieRun;
+    else
+        m_tieRun = 0;
+    m_sectionPlacedTime = finalTime.isNull() ? QString() : text(finalTime);
+    m_rows->set(R::Lane, QString::number(m_sectionPosition - m_tieRun));
+}
+
+// Step 2b, every other event: ties, sex headings and the stored place. The final of a prelims/finals
+// event is placed across the sexes: one list, with no heading by sex.
+void Run::storedPlace()
+{
+    const QVariant finalTime = e(E::finaltime);
+    const bool mixed = currentEvent().CurEventSex == QLatin1String("X") && !(prelimFinal() && !m_prelimsPass);
+    const QString sex = et(E::sex);
+    if (sameTimeAsPrevious(finalTime) && !m_prelimsPass && !mixed) {
+        ++m_tieRun;
+    } else if (sameTimeAsPrevious(finalTime) && !m_prelimsPass && mixed && sex == m_previousSex) {
+        ++m_tieRun;
+        m_previousSex = sex;
+    } else if (mixed && sex != m_previousSex) {
+        // A mixed relay team (sex "X") is neither girls nor boys, and a masters row keeps its
+        // age-group heading (or in the USMS format its event title).
+        if (!meetState().MastersMeet && (sex == QLatin1String("F") || sex == QLatin1String("M")))
+            m_rows->set(R::Group,
+                        sex == QLatin1String("F") ? QStringLiteral("GIRLS") : QStringLiteral("BOYS"));
+        m_tieRun = 0;
+        m_previousSex = sex;
+    } else if (m_prelimsPass && sameTimeAsPrevious(e(E::prelimtime))) {
+        ++m_tieRun;
+    } else {
+        m_tieRun = 0;
+    }
+    if (m_prelimsPass) {
+        m_rows->set(R::Lane, et(E::prelimplace));
+        if (et(E::finalscr) == QLatin1String("Y"))
+            m_rows->set(R::Lane, QStringLiteral("SF"));
+    } else {
+        m_rows->set(R::Lane, et(E::finalplace));
+        if (o.OptOrderA == 2 && Val(et(E::timeplacefinal).trimmed()) > 0)
+            m_rows->set(R::Lane, et(E::timeplacefinal).trimmed());
+        if (s.DivisionTeamCount > 0) {
+            ++m_divisionPosition;
+            m_rows->set(R::Lane, QString::number(m_divisionPosition - m_tieRun));
+        }
+    }
+    if (o.chkheatresults)
+        m_rows->set(R::Lane, QString::number(m_heatPosition));
+}
+
+// Step 3: the sub age group label.
+void Run::subGroupLabel()
+{
+    const int n = ValInt(et(E::multi));
+    const int low = m_subLow.value(n);
+    const int high = m_subHigh.value(n);
+    QString label;
+    if (low > 0 && high == 109)
+        label = QString::number(low) + QStringLiteral("&OV");
+    else if (low > 0 && high > 0)
+        label = QString::number(low) + QLatin1Char('-') + QString::number(high);
+    else if (low == 0 && high > 0)
+        label = QString::number(high) + QStringLiteral("&UN");
+    if (!label.isEmpty()) {
+        m_rows->set(R::Text3, label);
+        if (label != m_previousSubGroupLabel)
+            ++m_blockLineCount;
+    }
+    m_previousSubGroupLabel = label;
 }
 
 void Run::codesNamesTeams()
@@ -2480,8 +2547,10 @@ void Run::apHeading(QStringList& lines, QString& apLine)
 void Run::apResults(QStringList& lines, QString& apLine)
 {
     Statement rs = m_report->prepare(
-        QStringLiteral("SELECT SEX, event, lane, namee, Team, time, RELAY1, RELAY2, RELAY3, RELAY4, SEQUENCE FROM \"%1\" "
-                       "WHERE ifnull(\"NEXT\", 0) <> 555 ORDER BY \"ORDER\", SEQUENCE")
+        QStringLiteral(
+            "SELECT SEX, event, lane, namee, Team, time, RELAY1, RELAY2, RELAY3, RELAY4, SEQUENCE, "
+            "\"GROUP\", text3 FROM \"%1\" WHERE ifnull(\"NEXT\", 0) <> 555 ORDER BY \"ORDER\", "
+            "SEQUENCE")
             .arg(s.ReportTable));
     QString prevSex;
     std::optional<QString> prevEvent;
@@ -2489,6 +2558,12 @@ void Run::apResults(QStringList& lines, QString& apLine)
     char prevRound = 0;
     bool prevPrelims = false;
     m_apRecordsEvent = -1;
+    const auto twoRounds = [this](qint16 ev) {
+        const auto it = m_allEvents.find(ev);
+        return it != m_allEvents.end() && isPrelimFinalFormat(it->second.CurEventFormat);
+    };
+    const bool masters = meetState().MastersMeet != 0;
+    QString prevLabel;
     while (rs.step()) {
         const QString sex = text(rs.value(0));
         const QString event = text(rs.value(1));
@@ -2499,10 +2574,12 @@ void Run::apResults(QStringList& lines, QString& apLine)
         // The other round of the same event from another row of a sequence: its title again.
         const bool anotherRound =
             ev == prevEv && ((round && prevRound && round != prevRound) || (prevEvent && prelims != prevPrelims));
+        // The final of a prelims/finals event is placed across the sexes: one paragraph.
+        const bool sameList = prevEvent && event == *prevEvent && !anotherRound && !prelims && twoRounds(ev);
         prevEv = ev;
         prevRound = round;
         prevPrelims = prelims;
-        if (sex != prevSex) {
+        if (sex != prevSex && !sameList) {
             apFlush(lines, apLine);
             lines << QStringLiteral(" ") << QStringLiteral(" ");
         }
@@ -2523,13 +2600,33 @@ void Run::apResults(QStringList& lines, QString& apLine)
             apFlush(lines, apLine);
         }
         prevEvent = event;
+        // A sub group of a pass over the whole event is headed by its label, as on paper; a pass of one
+        // sub group has a title of its own.
+        QString label = text(rs.value(12)).trimmed();
+        if (label.startsWith(QLatin1String("PRELIMS ")))
+            label.remove(0, 8);
+        const QString group = text(rs.value(11)).trimmed();
+        const bool newSection =
+            group.endsWith(QLatin1String(" DIVISION")) || group.contains(QLatin1String(" DIVISION "));
+        if (m_wholePassEvents.count(ev) && !label.isEmpty() && (label != prevLabel || newSection)) {
+            apFlush(lines, apLine);
+            lines << label;
+        }
+        prevLabel = label;
+        // Each sex of a mixed event is headed as on paper.
+        const QString sexWord = group.section(QLatin1Char(' '), -1);
+        if (!masters && (sexWord == QLatin1String("GIRLS") || sexWord == QLatin1String("BOYS"))) {
+            apFlush(lines, apLine);
+            lines << sexWord;
+        }
         const QString time = text(rs.value(5)).trimmed();
         QStringList legs;
         for (int i = 6; i <= 9; ++i)
             legs << text(rs.value(i)).trimmed();
         apEntry(apLine, text(rs.value(2)).trimmed(), text(rs.value(3)).trimmed(), text(rs.value(4)).trimmed(), time,
                 legs);
-        if (o.chkrecords)
+        // An exhibition swim never breaks a record.
+        if (o.chkrecords && text(rs.value(2)).trimmed() != QLatin1String("EX"))
             apRecordsBeaten(apLine, ev,
                             sequence > 0 && sequence < static_cast<int>(s.RowMultis.size()) ? s.RowMultis[sequence] : 0,
                             time);

@@ -58,7 +58,8 @@ void RECORDBREAKERS(const SpecialReportOptions& options, SpecialReportRun& run, 
             "relaynames.NAMEE WHERE relaynames.EVENT = ? AND relaynames.TEAM = ? AND relaynames.LETTER = ? AND "
             "relaynames.ROUND = ? ORDER BY relaynames.POSITION"));
 
-        // The swims that can break a record (not scratched, no bonus swims), read once, by event.
+        // The swims that can break a record (not scratched, no bonus or exhibition swims), read once, by
+        // event.
         struct Swim {
             QVariant athlete;
             QString final, prelim;
@@ -66,8 +67,8 @@ void RECORDBREAKERS(const SpecialReportOptions& options, SpecialReportRun& run, 
         };
         QHash<int, QVector<Swim>> swimsOf;
         for (Recordset rs = db.openRecordset(QStringLiteral(
-                 "SELECT EVENT, ATHLETEID, FINALTIME, PRELIMTIME, MULTI FROM entries WHERE ifnull(scr, 0) <> -1 AND "
-                 "ifnull(Bonus, 0) <> -1 ORDER BY rowid"));
+                 "SELECT EVENT, ATHLETEID, FINALTIME, PRELIMTIME, MULTI FROM entries WHERE ifnull(scr, 0) "
+                 "<> -1 AND ifnull(Bonus, 0) <> -1 AND val(ifnull(exhibition, '')) <> -1 ORDER BY rowid"));
              !rs.eof(); rs.moveNext()) {
             const int multi = static_cast<int>(Val(rs.field(4).toString()));
             swimsOf[rs.field(0).toInt()].append({rs.field(1), rs.field(2).toString(), rs.field(3).toString(),

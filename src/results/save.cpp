@@ -319,7 +319,8 @@ QVector<const WorkRow*> SaveTransaction::saveOrder() const
                 keys << kSex;
             if (m_plan.separateBy != 3)
                 keys << kAge;
-            keys << kNoTime << kExhib << byTime(false);
+            // A diving score is better the higher it is.
+            keys << kNoTime << kExhib << byTime(m_plan.diving);
         } else if (m_plan.eventSex == QLatin1String("X") && m_plan.missingTime) {
             keys << kSex << kLane;
         } else if (m_plan.eventSex == QLatin1String("X")) {

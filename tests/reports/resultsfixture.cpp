@@ -244,7 +244,8 @@ QList<std::pair<QString, QStringList>> apEvents(const QString& text)
         if (line.endsWith(QLatin1Char(':')) && !line.startsWith(QLatin1Char(' '))) {
             close();
             out.append({line.chopped(1), {}});
-        } else if (line == QLatin1String("PRELIM RESULTS")) {
+        } else if (line == QLatin1String("PRELIM RESULTS") || line == QLatin1String("GIRLS") ||
+                   line == QLatin1String("BOYS")) {
             close();
             out.append({line, {}});
         } else if (!line.trimmed().isEmpty()) {

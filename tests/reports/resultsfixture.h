@@ -76,7 +76,7 @@ ResultsPaper layOutResults(const QString& templateName);
 
 // The media text's events in their order, each title with its swims; the lines of a paragraph are
 // joined again and every run of blanks is made one, so a swim broken over two lines reads whole. The
-// heading line "PRELIM RESULTS" stands as an entry of its own, without swims.
+// heading lines "PRELIM RESULTS", "GIRLS" and "BOYS" stand as entries of their own, without swims.
 QList<std::pair<QString, QStringList>> apEvents(const QString& text);
 
 inline void PrintTo(const QString& s, std::ostream* os)

@@ -896,6 +896,9 @@ TEST_F(SubGroupsScreenTest, EverySubGroupOfATimedFinalPrintsUnderItsOwnTitleInEv
                 if (g->prelims)
                     expected.append({QStringLiteral("PRELIM RESULTS"), {}});
                 expected.append({QString::fromLatin1(g->title), {}});
+                // Each sex of the mixed event is headed, as on paper.
+                if (g == &kMixed3AF || g == &kMixed3AM)
+                    expected.append({QString::fromLatin1(g == &kMixed3AF ? "GIRLS" : "BOYS"), {}});
                 for (const Swim& w : g->swims)
                     expected.last().second << QStringLiteral("%1. %2, Sharks %3").arg(w.place).arg(swimmer(w), w.time);
             }
@@ -1060,11 +1063,13 @@ TEST_F(SubGroupsScreenTest, PublicationOrderPrintsATimedFinalsFinalsAsAllItsTime
         MeetResultsOptions o = options(1, 2);
         o.optinclude = include;
         run(o);
-        EXPECT_EQ(trimmedLines({"EVENT", "LANE", "NAMEE", "TIME"}),
-                  QStringList({"GIRLS 9-12 50Y FREE|1|Bea Swim|33.00", "GIRLS 9-12 50Y FREE|2|Bel Swim|33.50",
-                               "GIRLS 9-12 50Y FREE|3|Amy Swim|36.00", "GIRLS 9-12 50Y FREE|4|Ada Swim|36.50",
-                               "BOYS 12&UN 50Y BACK|1|Cal Swim|37.00", "BOYS 12&UN 50Y BACK|2|Ben Swim|40.00",
-                               "BOYS 12&UN 50Y BACK|3|Bob Swim|40.50", "BOYS 12&UN 50Y BACK|4|Al Swim|45.00"}));
+        // Each sub group from 1 within the event's one section.
+        EXPECT_EQ(
+            trimmedLines({"EVENT", "LANE", "NAMEE", "TIME"}),
+            QStringList({"GIRLS 9-12 50Y FREE|1|Amy Swim|36.00", "GIRLS 9-12 50Y FREE|2|Ada Swim|36.50",
+                         "GIRLS 9-12 50Y FREE|1|Bea Swim|33.00", "GIRLS 9-12 50Y FREE|2|Bel Swim|33.50",
+                         "BOYS 12&UN 50Y BACK|1|Al Swim|45.00", "BOYS 12&UN 50Y BACK|1|Ben Swim|40.00",
+                         "BOYS 12&UN 50Y BACK|2|Bob Swim|40.50", "BOYS 12&UN 50Y BACK|1|Cal Swim|37.00"}));
     }
 }
 
@@ -1088,21 +1093,22 @@ const char* const kEvent3 = "MIXED 9-12 100Y IM";
 // Finals Only"; on paper, laid out without a finding, and on the web page alike.
 TEST_F(SubGroupsScreenTest, WhereAPassListsTheWholeEventATimedFinalPrintsEachSwimmerOnceUnderItsOwnTitle)
 {
-    // A meet: one section by time, the mixed event's girls and then its boys each from 1. A-B meet:
-    // each event's slowest swims in B, placed from 1 again (each sex of the mixed one).
-    // Masters: the whole event placed by time, the mixed one per sex, as the masters save places it.
+    // A meet: one section, each sub group from 1 by time within it (the mixed event's girls, then its
+    // boys). A-B meet: each event's slowest swim in B, each sub group of each section (and each sex of
+    // the mixed one) from 1. Masters: the whole event placed by time, the mixed one per sex, as the
+    // masters save places it.
     const std::vector<PrintedSwim> aMeet = {
-        {kEvent1, 1, "Bea", "33.00"},   {kEvent1, 2, "Bel", "33.50"},   {kEvent1, 3, "Amy", "36.00"},
-        {kEvent1, 4, "Ada", "36.50"},   {kEvent2, 1, "Cal", "37.00"},   {kEvent2, 2, "Ben", "40.00"},
-        {kEvent2, 3, "Bob", "40.50"},   {kEvent2, 4, "Al", "45.00"},    {kEvent3, 1, "Hana", "1:15.00"},
-        {kEvent3, 2, "Gia", "1:20.00"}, {kEvent3, 3, "Gem", "1:21.00"}, {kEvent3, 1, "Hal", "1:14.00"},
-        {kEvent3, 2, "Hep", "1:16.00"}, {kEvent3, 3, "Gus", "1:18.00"}};
+        {kEvent1, 1, "Amy", "36.00"},   {kEvent1, 2, "Ada", "36.50"},    {kEvent1, 1, "Bea", "33.00"},
+        {kEvent1, 2, "Bel", "33.50"},   {kEvent2, 1, "Al", "45.00"},     {kEvent2, 1, "Ben", "40.00"},
+        {kEvent2, 2, "Bob", "40.50"},   {kEvent2, 1, "Cal", "37.00"},    {kEvent3, 1, "Gia", "1:20.00"},
+        {kEvent3, 2, "Gem", "1:21.00"}, {kEvent3, 1, "Hana", "1:15.00"}, {kEvent3, 1, "Gus", "1:18.00"},
+        {kEvent3, 1, "Hal", "1:14.00"}, {kEvent3, 2, "Hep", "1:16.00"}};
     std::vector<PrintedSwim> abMeet = {
-        {kEvent1, 1, "Bea", "33.00"},   {kEvent1, 2, "Bel", "33.50"},   {kEvent1, 3, "Amy", "36.00"},
-        {kEvent1, 1, "Ada", "36.50"},   {kEvent2, 1, "Cal", "37.00"},   {kEvent2, 2, "Ben", "40.00"},
-        {kEvent2, 3, "Bob", "40.50"},   {kEvent2, 1, "Al", "45.00"},    {kEvent3, 1, "Hana", "1:15.00"},
-        {kEvent3, 2, "Gia", "1:20.00"}, {kEvent3, 1, "Hal", "1:14.00"}, {kEvent3, 2, "Hep", "1:16.00"},
-        {kEvent3, 3, "Gus", "1:18.00"}, {kEvent3, 1, "Gem", "1:21.00"}};
+        {kEvent1, 1, "Amy", "36.00"},    {kEvent1, 1, "Bea", "33.00"},   {kEvent1, 2, "Bel", "33.50"},
+        {kEvent1, 1, "Ada", "36.50"},    {kEvent2, 1, "Ben", "40.00"},   {kEvent2, 2, "Bob", "40.50"},
+        {kEvent2, 1, "Cal", "37.00"},    {kEvent2, 1, "Al", "45.00"},    {kEvent3, 1, "Gia", "1:20.00"},
+        {kEvent3, 1, "Hana", "1:15.00"}, {kEvent3, 1, "Gus", "1:18.00"}, {kEvent3, 1, "Hal", "1:14.00"},
+        {kEvent3, 2, "Hep", "1:16.00"},  {kEvent3, 1, "Gem", "1:21.00"}};
     const std::vector<PrintedSwim> masters = {
         {kEvent1, 1, "Bea", "33.00"},   {kEvent1, 2, "Bel", "33.50"}, {kEvent1, 3, "Amy", "36.00"},
         {kEvent1, 4, "Ada", "36.50"},   {kEvent2, 1, "Cal", "37.00"}, {kEvent2, 2, "Ben", "40.00"},

@@ -319,6 +319,41 @@ TEST_F(ResultsPageTest, ADefinedSequenceListsItsEventsInItsOrder)
     EXPECT_TRUE(lines.contains(QStringLiteral("<A NAME=\"2\"></A>")));
 }
 
+// A multi-age event is stored as one events row per sub group: the event list names it once, and no
+// number the meet has no event of, in event order and in the publication order alike. Each entry has
+// its anchor.
+TEST_F(ResultsPageTest, TheEventListNamesEachEventOnce)
+{
+    for (const char* sub : {"A", "B"})
+        addEvent(7, "GIRLS", 50, "FREESTYLE", "1", "I", "9", "12", QString::fromLatin1(sub), "YES");
+    exec(QStringLiteral("UPDATE events SET subLow = CASE SUB WHEN 'A' THEN '9' ELSE '11' END, "
+                        "subHigh = CASE SUB WHEN 'A' THEN '10' ELSE '12' END WHERE EVENTNUM = 7"));
+    result(athlete(QStringLiteral("Amy"), QStringLiteral("Tot"), 1, QStringLiteral("9")), 7, "36.00", 1, 1, 1,
+           {{"MULTI", 1}});
+    result(athlete(QStringLiteral("Bea"), QStringLiteral("Kim"), 1, QStringLiteral("11")), 7, "33.00", 1, 1,
+           2, {{"MULTI", 2}});
+    addEvent(9, "BOYS", 50, "FREESTYLE");
+    result(athlete(QStringLiteral("Al"), QStringLiteral("Day"), 1, QStringLiteral("10"), QStringLiteral("M")),
+           9, "35.00", 1, 1, 1);
+    for (const qint16 order : {1, 5}) {
+        SCOPED_TRACE(order);
+        MeetResultsOptions o = options(7, 9);
+        o.chkHTML = true;
+        o.optnumbers = order;
+        if (order == 5)
+            o.txtstartnum = QStringLiteral("1");
+        const QStringList lines = page(o);
+        QStringList listed;
+        static const QRegularExpression entry(QStringLiteral("<A href=\"#(-?\\d+)\">Ev# "));
+        for (const QString& l : lines)
+            for (auto it = entry.globalMatch(l); it.hasNext();)
+                listed << it.next().captured(1);
+        EXPECT_EQ(listed, QStringList({"7", "9"})) << lines.join('\n').toStdString();
+        for (const QString& n : listed)
+            EXPECT_TRUE(lines.contains(QStringLiteral("<A NAME=\"%1\"></A>").arg(n))) << n.toStdString();
+    }
+}
+
 TEST_F(ResultsPageTest, AfterTheScorePageTheResultsFollowInTheSameFile)
 {
     twoEvents();

@@ -194,8 +194,8 @@ TEST_F(PrelimsAndFinalsTest, TheFinalsAndAllTimesMediaTextsStayAsTheyWere)
     }
 }
 
-// In an A meet the places of the prelims are counted along each event's prelims, printed or sent to
-// the media alike: a final time equal to the time above it ties nobody in the prelims.
+// In an A meet the prelims print their stored places, a finals scratch "SF", as in other meets,
+// printed or sent to the media alike: a final time equal to the time above it ties nobody in the prelims.
 TEST_F(PrelimsAndFinalsTest, InAnAMeetThePrelimsMediaTextCountsThePlacesAsThePrintedPrelims)
 {
     exec("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SUB) VALUES (1, '', '2', '', '')");
@@ -205,7 +205,8 @@ TEST_F(PrelimsAndFinalsTest, InAnAMeetThePrelimsMediaTextCountsThePlacesAsThePri
     QStringList printed;
     for (const QString& row : lines({"LANE", "NAMEE"}))
         printed << row.section('|', 0, 0) + QStringLiteral(". ") + row.section('|', 1).trimmed();
-    EXPECT_EQ(printed.mid(0, 4), QStringList({"1. Boy01 Swim", "2. Boy02 Swim", "3. Boy03 Swim", "4. Boy04 Swim"}));
+    EXPECT_EQ(printed.mid(0, 4),
+              QStringList({"1. Boy01 Swim", "SF. Boy02 Swim", "3. Boy03 Swim", "4. Boy04 Swim"}));
     QStringList media;
     for (const auto& [title, swims] : apEvents(apText(times(2))))
         for (const QString& swim : swims)

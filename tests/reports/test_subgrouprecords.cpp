@@ -149,8 +149,8 @@ void SubGroupRecords::everyReaderTakesTheSwimsOwnSubGroup()
     EXPECT_FALSE(under.values().contains(QStringLiteral("Nan None")));
 }
 
-// An A meet lists the timed final whole in one pass: it is headed with no sub group's record or cut
-// lines, and each swimmer is marked by her own sub group's record and cut.
+// An A meet lists the timed final whole in one pass, sub group by sub group: it is headed with no sub
+// group's record or cut lines, and each swimmer is marked by her own sub group's record and cut.
 TEST_F(SubGroupRecords, TheOnePassOfTheWholeEventIsHeadedWithoutRecordOrCutLines)
 {
     // The meet's cut type is its first row's, by event.
@@ -166,7 +166,7 @@ TEST_F(SubGroupRecords, TheOnePassOfTheWholeEventIsHeadedWithoutRecordOrCutLines
     const QString none = QString(heads.size(), QLatin1Char('|'));
     EXPECT_EQ(trimmedLines(fields).filter(QRegularExpression(QStringLiteral("^1\\|"))),
               QStringList(
-                  {"1|Dee Iles|*" + none, "1|Cay Hunt|" + none, "1|Amy Tot|*a" + none, "1|Bo Wee|" + none}));
+                  {"1|Amy Tot|*a" + none, "1|Bo Wee|" + none, "1|Dee Iles|*" + none, "1|Cay Hunt|" + none}));
     // The single-age event beside it keeps its lines.
     EXPECT_FALSE(trimmedLines(fields)
                      .filter(QRegularExpression(QStringLiteral("^2\\|")))

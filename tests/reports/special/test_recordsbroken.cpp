@@ -28,13 +28,13 @@ TEST_F(RecordsBroken, EqualledAndBetteredRecordsHeadTheirSwimsAndCodesNeverQuali
     addEntry({.athlete = 103, .event = 1, .final = "9999.66"});                    // DQ
     addEntry({.athlete = 104, .event = 1, .final = "27.00", .scratched = true});   // scratched
     addEntry({.athlete = 105, .event = 1, .final = "27.00", .bonus = true});       // bonus
-    addEntry({.athlete = 108, .event = 1, .final = "29.50", .exhibition = true});  // exhibition: listed
+    addEntry({.athlete = 108, .event = 1, .final = "29.50", .exhibition = true});  // exhibition: never listed
     SpecialReportOptions o = options(9);
     SpecialReportRun r = run(1, 1);
     RECORDBREAKERS(o, r, {});
-    EXPECT_EQ(rows(), QStringList({"Rita Holder|  :29.00|MEET|", "Beth Brook|  :28.50||",
-                                   "Rita Holder|  :30.00|POOL|", "Beth Brook|  :28.50||", "Faye Fisk|  :29.50||",
-                                   "Ann Avery|  :30.00||"}));
+    EXPECT_EQ(rows(),
+              QStringList({"Rita Holder|  :29.00|MEET|", "Beth Brook|  :28.50||",
+                           "Rita Holder|  :30.00|POOL|", "Beth Brook|  :28.50||", "Ann Avery|  :30.00||"}));
     EXPECT_TRUE(value(QStringLiteral("SELECT LINE1 FROM generic ORDER BY rowid")).toString().startsWith(QLatin1String("EV# 1 ")));
     EXPECT_EQ(value(QStringLiteral("SELECT LINE3 || '|' || LINE5 FROM generic ORDER BY rowid")).toString(),
               QStringLiteral("Old Club|06/15/11"));
