@@ -1,7 +1,11 @@
 #include "mergefixture.h"
 
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "reports/specialreports.h"
 #include "scoring/scoringrun.h"
 #include "scoring/scoringscreen.h"
+#include "store/eventlists.h"
 #include "store/meetstate.h"
 
 // An SD3 results file imported: the events whose results it brings count in the team scores as if
@@ -133,6 +137,24 @@ TEST_F(MergeTest, AMultiAgeEventWithoutSubLettersTakesEachSwimmersSubGroupByAge)
         automaticScoringRun(S("5"), S("5"), 0, view);
         EXPECT_EQ(rows(S("SELECT trim(teaminitials), teamscore FROM teamscores ORDER BY teaminitials")),
                   (QStringList{S("ORCA|13.0"), S("RAYS|10.0")}));
+        // The dual sheet places and scores each age group apart: the same totals.
+        SpecialReportOptions o;
+        o.opttype = 6;
+        o.comboteam = specialReportTeamItems();
+        o.comboteams = o.comboteam;
+        SpecialReportRun r;
+        r.FirstIndex = 5;
+        r.LastIndex = 5;
+        r.IndexStep = 1;
+        FillEventList(r.EventListLines, false, 2);
+        ASSERT_TRUE(runSpecialReport(QString::fromLatin1(specialreport::DUALMEETRES), o, r, {}));
+        QStringList sheet;
+        Recordset rs = meetState().ReportDatabase->openRecordset(
+            S("SELECT EVPT1, EVPT2, RUN1, RUN2 FROM stable ORDER BY rowid"));
+        for (; !rs.eof(); rs.moveNext())
+            sheet << rs.field(0).toString() + QLatin1Char('/') + rs.field(1).toString() + QLatin1Char(' ') +
+                         rs.field(2).toString() + QLatin1Char('/') + rs.field(3).toString();
+        EXPECT_EQ(sheet, (QStringList{S("9.0/4.0 9.0/4.0"), S("4.0/6.0 13.0/10.0")}));
     }
 }
 
