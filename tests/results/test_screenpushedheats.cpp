@@ -229,6 +229,8 @@ protected:
         lastKeyAt = clock.elapsed();
         if (c == QLatin1Char('\r'))
             QTest::keyClick(target, Qt::Key_Return);
+        else if (c == QLatin1Char('\t'))
+            QTest::keyClick(target, Qt::Key_Tab);
         else
             QTest::keyClicks(target, QString(c));
     }
@@ -271,6 +273,7 @@ protected:
     void answerExisting(RowRun& run);
     void push(RowRun& run, const QByteArray& text);
     void heatsAndKeys(RowRun& run);
+    void awaitMessages(RowRun& run);
     void typeOnScreen(RowRun& run, ENTERINGRESULTS* w);
     void expectMessages(const RowRun& run);
     void expectTypedAndStored(const RowRun& run);
@@ -310,9 +313,10 @@ QString ScreenPushedHeatTest::RowRun::name(int heat) const
 
 QString ScreenPushedHeatTest::RowRun::after() const
 {
-    // The rest of the time and the next swimmer's, the second digit of the heat, or the rest of the split.
+    // The rest of the time and the next swimmer's, the second digit of the heat and Tab to the next
+    // box (a box typed in holds the messages while it has the focus), or the rest of the split.
     return r.typing == Typing::Cell      ? QStringLiteral("3\r3112\r")
-           : r.typing == Typing::HeatBox ? QStringLiteral("2")
+           : r.typing == Typing::HeatBox ? QStringLiteral("2\t")
                                          : QStringLiteral("20\r");
 }
 
@@ -400,7 +404,13 @@ void ScreenPushedHeatTest::heatsAndKeys(RowRun& run)
     }
     if (r.typing != Typing::None && run.runsEvents())
         keys(r.prompt == Prompt::TwoHeats && r.typing == Typing::Cell ? run.after().mid(1) : run.after());
-    // Waits for the messages, then a moment more: none comes twice.
+    if (r.typing != Typing::Splits)
+        awaitMessages(run);
+}
+
+// Waits for the messages, then a moment more: none comes twice.
+void ScreenPushedHeatTest::awaitMessages(RowRun& run)
+{
     runUntil([&] { return run.boxesShown() >= run.messages(); });
     idle(200);
 }
@@ -424,8 +434,6 @@ void ScreenPushedHeatTest::typeOnScreen(RowRun& run, ENTERINGRESULTS* w)
     run.boxesShown = [&boxes] { return boxes.shown.size(); };
     if (r.typing == Typing::Splits) {
         onModal(QStringLiteral("FRMSPLITT"), [&](QWidget*) {
-            if (r.prompt == Prompt::ExistingFile)
-                answerExisting(run);
             Grid* sg = grid(QStringLiteral("TDBGrid1"));
             sg->activateWindow();
             sg->setFocus();
@@ -437,11 +445,19 @@ void ScreenPushedHeatTest::typeOnScreen(RowRun& run, ENTERINGRESULTS* w)
             ASSERT_TRUE(sg->isAncestorOf(QApplication::focusWidget())) << "the split's editor has the focus";
             heatsAndKeys(run);
             EXPECT_EQ(sg->text(0, 1).trimmed(), QStringLiteral(":31.20")) << "the split whole";
+            // Typing over or not, nothing comes while the splits window is open.
+            idle(kQuietMs + 200);
+            EXPECT_EQ(run.boxesShown(), 0u) << "nothing shown while the splits window is open";
+            // The quiet time starts when the window closes.
+            lastKeyAt = clock.elapsed();
             click(QStringLiteral("cmdOK"));
         });
+        if (r.prompt == Prompt::ExistingFile)
+            answerExisting(run);
         g->setFocus();
         g->setCurrentCell(rowOf(g, 2, 1), TimeCol);
         click(QStringLiteral("cmdSplits"));
+        awaitMessages(run);
     } else {
         if (r.typing == Typing::Cell) {
             ASSERT_TRUE(typeLeavingCellOpen(g, rowOf(g, 2, 1), TimeCol, QStringLiteral("1054")));
