@@ -1,6 +1,7 @@
 #include "results/ui/typingwatch.h"
 
 #include "platform/ui/grid.h"
+#include "platform/ui/keyrouter.h"
 #include "results/resultsstate.h"
 #include "store/notifier.h"
 #include "timing/timerreceive.h"
@@ -12,6 +13,7 @@
 #include <QFocusEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -80,6 +82,21 @@ bool commandKey(const QKeyEvent& k)
     return (k.key() >= Qt::Key_F1 && k.key() <= Qt::Key_F35) || k.key() == Qt::Key_Escape;
 }
 
+// Shift, Ctrl, Alt or AltGr pressed alone: the first half of a chord, neither a command nor typing.
+bool modifierAlone(const QKeyEvent& k)
+{
+    switch (k.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A key that changes the text of a box.
 bool editsText(const QKeyEvent& k)
 {
@@ -127,7 +144,7 @@ bool TypingWatch::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
-        type != QEvent::Hide && type != QEvent::FocusOut)
+        type != QEvent::Shortcut && type != QEvent::Hide && type != QEvent::FocusOut)
         return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w)
@@ -148,8 +165,20 @@ bool TypingWatch::eventFilter(QObject* watched, QEvent* event)
     }
     if (!screenOpen() || programBox(w->window()))
         return false;
+    if (type == QEvent::Shortcut) {
+        // An access key (Alt and a letter) reaches its control as a shortcut, not as a key: a
+        // command, unless it takes the focus to a box (a label's buddy).
+        auto* label = qobject_cast<QLabel*>(w);
+        if (label && label->buddy() && typingBox(label->buddy()))
+            m_sinceKey.start();
+        else
+            m_sinceKey.invalidate();
+        return false;
+    }
     if (type == QEvent::KeyPress) {
         const auto& k = *static_cast<QKeyEvent*>(event);
+        if (modifierAlone(k))
+            return false;
         if (opensEventBox(k)) {
             m_sinceKey.start();
         } else if (commandKey(k)) {
@@ -178,6 +207,9 @@ void installTypingWatch()
     if (watch || !qApp)
         return;
     watch = new TypingWatch(qApp);
+    // Installed after the windows' key router, so that it runs first (Qt runs the filter installed
+    // last first) and sees the keys that a window takes as its own (F9, Alt+E, F12).
+    KeyRouter::ensureInstalled();
     qApp->installEventFilter(watch);
     notifier().directorTyping.answer([] { return watch && watch->typing(); });
     notifier().directorReading.answer([] { return watch && watch->reading(); });
