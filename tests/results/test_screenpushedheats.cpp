@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -719,6 +720,12 @@ TEST_F(ScreenPushedHeatTest, AConsolesBoxWaitsUntilTheSaveOfTheNextCommandIsOver
 {
     addEvent({.number = 2});
     seeded(addAthlete(QStringLiteral("Fay"), QStringLiteral("Dunn"), QStringLiteral("12")), 2, 1, 1);
+    // Heats 3 to 40 full: a save long enough for the console's road to look in while it writes.
+    for (int heat = 3; heat <= 40; ++heat)
+        for (int lane = 1; lane <= 8; ++lane)
+            seeded(addAthlete(QStringLiteral("Swimmer"), QStringLiteral("H%1L%2").arg(heat).arg(lane),
+                              QStringLiteral("12")),
+                   1, heat, lane);
     enum class Command { Exit, NextEvent, RoundOption, SaveWithQuestion };
     const char* const names[] = {"Exit", "Next Event", "the round option", "a save that asks first"};
     const QString question = promptText(QString::fromLatin1(savemsg::Change));
@@ -767,13 +774,18 @@ TEST_F(ScreenPushedHeatTest, AConsolesBoxWaitsUntilTheSaveOfTheNextCommandIsOver
                 push(run, run.heat);
                 EXPECT_TRUE(seen.empty()) << "nothing shown while the director types";
                 keys(QStringLiteral("3\r"));
+                // The director's click, as the mouse gives it.
+                const auto mouseOn = [&](const char* name) {
+                    QTest::mouseClick(find<QPushButton>(QString::fromLatin1(name)), Qt::LeftButton);
+                    settle();
+                };
                 switch (command) {
                 case Command::Exit:
-                    click(QStringLiteral("CMDEXIT"));
+                    mouseOn("CMDEXIT");
                     return;
                 case Command::NextEvent:
                 case Command::SaveWithQuestion:
-                    click(QStringLiteral("cmdnext"));
+                    mouseOn("cmdnext");
                     break;
                 case Command::RoundOption:
                     QTest::mousePress(w->OptPF[1], Qt::LeftButton);
