@@ -101,7 +101,7 @@ private:
     QTimer m_waitPoll;
     bool m_collecting = false;
     bool m_showing = false;
-    bool m_runaway = false;      // the last collection met its bound; the port is dropped meanwhile
+    bool m_runaway = false;       // the last collection met its bound; the port is dropped meanwhile
     QElapsedTimer m_sinceDropped; // since the last bytes were dropped
 };
 

@@ -808,7 +808,8 @@ TEST_F(RealDisplayTest, APushingConsolesFrameShowsWithoutScrollingTheButtonColum
             EXPECT_TRUE(part->isVisibleTo(w)) << name;
             const QRect seen(part->mapTo(column->viewport(), QPoint(0, 0)), part->size());
             EXPECT_TRUE(column->viewport()->rect().contains(seen))
-                << name << " at " << describe(seen) << " in a column of " << describe(column->viewport()->rect());
+                << name << " at " << describe(seen) << " in a column of "
+                << describe(column->viewport()->rect());
         }
         w->hide();
         WindowRegistry::unloadAll();
@@ -844,7 +845,8 @@ TEST_F(RealDisplayTest, TheConsolesWindowsComeUpOverTheResultsScreen)
                     return;
                 looked = true;
                 QTest::qWait(200);
-                EXPECT_GT(stackPosition(d), stackPosition(w)) << "the existing-file window beneath the screen";
+                EXPECT_GT(stackPosition(d), stackPosition(w))
+                    << "the existing-file window beneath the screen";
                 QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdnosave")), Qt::LeftButton);
             });
             look.start(50);

@@ -665,7 +665,8 @@ private:
                     m_onDirectorsBox();
             }
             const bool held = box->property("held").toBool();
-            if (QApplication::activeModalWidget() != box || (held && m_clock.elapsed() - m_directorsAt < m_holdMs))
+            if (QApplication::activeModalWidget() != box ||
+                (held && m_clock.elapsed() - m_directorsAt < m_holdMs))
                 continue;
             if (held)
                 directorsClosedAt = m_clock.elapsed();
@@ -731,7 +732,8 @@ TEST_F(ScreenPushedHeatTest, AConsolesBoxWaitsUntilTheSaveOfTheNextCommandIsOver
     const QString question = promptText(QString::fromLatin1(savemsg::Change));
     const QString existing = QStringLiteral("the existing-file window");
     const qint16 level = meetState().NetworkUserLevel;
-    for (const Command command : {Command::Exit, Command::NextEvent, Command::RoundOption, Command::SaveWithQuestion})
+    for (const Command command :
+         {Command::Exit, Command::NextEvent, Command::RoundOption, Command::SaveWithQuestion})
         for (const Prompt prompt : {Prompt::Stored, Prompt::ExistingFile, Prompt::TimeTechQuestion}) {
             RowRun run;
             run.r = {prompt, prompt == Prompt::TimeTechQuestion ? Family::TimeTech : Family::Daktronic1000,
@@ -812,9 +814,10 @@ TEST_F(ScreenPushedHeatTest, AConsolesBoxWaitsUntilTheSaveOfTheNextCommandIsOver
                 EXPECT_TRUE(x.fileFree) << "the meet file held while the box is up: " << x.text.toStdString();
                 EXPECT_FALSE(x.saving) << x.text.toStdString();
             }
-            const QStringList expected = prompt == Prompt::Stored         ? QStringList{stored(1, 1)}
-                                         : prompt == Prompt::ExistingFile ? QStringList{existing, stored(1, 1)}
-                                                                          : QStringList{kTimeTechQuestion, stored(1, 1)};
+            const QStringList expected = prompt == Prompt::Stored ? QStringList{stored(1, 1)}
+                                         : prompt == Prompt::ExistingFile
+                                             ? QStringList{existing, stored(1, 1)}
+                                             : QStringList{kTimeTechQuestion, stored(1, 1)};
             EXPECT_EQ(texts, expected);
             if (command == Command::SaveWithQuestion) {
                 ASSERT_GE(askedAt, 0) << "the save asked";
@@ -840,8 +843,8 @@ TEST_F(ScreenPushedHeatTest, AConsolesBoxNeverComesOverTheDirectorsOwnBox)
     const int holdMs = kQuietMs * 4;
     const qint16 level = meetState().NetworkUserLevel;
     registerEntryWindows();
-    for (const Before before : {Before::Refusal, Before::InvalidTime, Before::SaveQuestion, Before::SplitsWindow,
-                                Before::AthleteScreenRefusal})
+    for (const Before before : {Before::Refusal, Before::InvalidTime, Before::SaveQuestion,
+                                Before::SplitsWindow, Before::AthleteScreenRefusal})
         for (const Prompt prompt : {Prompt::Stored, Prompt::TimeTechQuestion}) {
             RowRun run;
             run.r = {prompt, prompt == Prompt::TimeTechQuestion ? Family::TimeTech : Family::Daktronic1000,
@@ -860,7 +863,9 @@ TEST_F(ScreenPushedHeatTest, AConsolesBoxNeverComesOverTheDirectorsOwnBox)
                 }
             };
             qint64 closedAt = -1;
-            const auto awaitConsole = [&] { runUntil([&] { return boxes.console.size() >= run.messages(); }); };
+            const auto awaitConsole = [&] {
+                runUntil([&] { return boxes.console.size() >= run.messages(); });
+            };
             if (before == Before::AthleteScreenRefusal) {
                 onModal(QStringLiteral("FrmEntries"), [&](QWidget*) {
                     // A new swimmer named without an age: the exit is refused, the screen stays.
@@ -875,7 +880,8 @@ TEST_F(ScreenPushedHeatTest, AConsolesBoxNeverComesOverTheDirectorsOwnBox)
                         find<QLineEdit>(QString::fromLatin1(box))->clear();
                     click(QStringLiteral("cmdexit"));
                 });
-                ASSERT_TRUE(WindowRegistry::open(QStringLiteral("mnuentries"), QStringLiteral("&Athlete  Entries")));
+                ASSERT_TRUE(
+                    WindowRegistry::open(QStringLiteral("mnuentries"), QStringLiteral("&Athlete  Entries")));
             } else {
                 openResultsScreen([&](ENTERINGRESULTS* w) {
                     Grid* g = w->TDBGrid1;
@@ -945,9 +951,11 @@ TEST_F(ScreenPushedHeatTest, KeysToTheEventBoxAndTheTypingWindowsAreTypingNotCom
     addEvent({.number = 2});
     seeded(addAthlete(QStringLiteral("Fay"), QStringLiteral("Dunn"), QStringLiteral("12")), 2, 1, 1);
     enum class Then { F9, AltE, HeatBox, EditSplits, F12, HeatOrder };
-    const char* const names[] = {"F9, 2, Enter", "Alt+E, 2, Enter", "a click on the heat box, 12",
-                                 "Edit Splits, 3120, Enter", "F12, a watch time", "Alt+H (Heat Order)"};
-    for (const Then then : {Then::F9, Then::AltE, Then::HeatBox, Then::EditSplits, Then::F12, Then::HeatOrder})
+    const char* const names[] = {
+        "F9, 2, Enter",      "Alt+E, 2, Enter",   "a click on the heat box, 12", "Edit Splits, 3120, Enter",
+        "F12, a watch time", "Alt+H (Heat Order)"};
+    for (const Then then :
+         {Then::F9, Then::AltE, Then::HeatBox, Then::EditSplits, Then::F12, Then::HeatOrder})
         for (const Prompt prompt : {Prompt::Stored, Prompt::TimeTechQuestion}) {
             if (then == Then::HeatOrder && prompt == Prompt::TimeTechQuestion)
                 continue;
@@ -1055,10 +1063,11 @@ TEST_F(ScreenPushedHeatTest, KeysToTheEventBoxAndTheTypingWindowsAreTypingNotCom
                 EXPECT_GE(firstAt - lastKeyAt, kQuietMs * 8 / 10) << "the quiet time after the last key";
             }
             if (then == Then::EditSplits) {
-                EXPECT_EQ(value(QStringLiteral("SELECT trim(TIME) FROM splits WHERE ATHLETE = ? AND SPLITNUM = 1"),
-                                {deeAthlete})
-                              .toString(),
-                          QStringLiteral(":31.20"));
+                EXPECT_EQ(
+                    value(QStringLiteral("SELECT trim(TIME) FROM splits WHERE ATHLETE = ? AND SPLITNUM = 1"),
+                          {deeAthlete})
+                        .toString(),
+                    QStringLiteral(":31.20"));
             }
             EXPECT_EQ(savedTime(dee), QStringLiteral("65.43"));
             verifyPrompts();

@@ -550,8 +550,9 @@ TEST_F(ReceiveTest, APortThatSendsWithoutEndIsToldOnceAndHoldsNothing)
 {
     // A tenth of the waits: settle 30-50 ms, a quiet line 20 ms, the bound 1 s.
     TimerCollector::setWaitPercent(10);
-    const QString withoutEnd = QStringLiteral("The timer port sends without a pause: nothing of it was stored.\r\r"
-                                              "Check the cable and the timer type.");
+    const QString withoutEnd =
+        QStringLiteral("The timer port sends without a pause: nothing of it was stored.\r\r"
+                       "Check the cable and the timer type.");
     for (const auto& [family, code] : {std::pair{Family::Omega, "3"}, std::pair{Family::Kyrotech, "4"},
                                        std::pair{Family::Daktronic1000, "2"}}) {
         SCOPED_TRACE(pushedheats::nameOf(family));
@@ -582,9 +583,8 @@ TEST_F(ReceiveTest, APortThatSendsWithoutEndIsToldOnceAndHoldsNothing)
         sinceTick.start();
         qint64 longestGap = 0;
         QTimer tick;
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            longestGap = std::max(longestGap, sinceTick.restart());
-        });
+        QObject::connect(&tick, &QTimer::timeout,
+                         [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
         tick.start(20);
         runUntil([&] { return !feeding; }, 10000);
         feed.join();

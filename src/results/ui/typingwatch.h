@@ -12,7 +12,8 @@ class QWidget;
 // backup times windows, the timer panel's boxes), as notifier().directorTyping reports it: a grid
 // cell's editor is open, a text box holds the focus with text typed in it since it took the focus,
 // or a key reached them within the quiet time and no command ran since (a button or another control
-// clicked, a function key, an Alt or Ctrl key). A key or click that puts the focus in a box where a
+// clicked or reached by its access key, a function key, an Alt or Ctrl chord; Shift, Ctrl or Alt
+// pressed alone is neither a command nor a key). A key or click that puts the focus in a box where a
 // number or a time is typed counts as a typed key, not a command: F9 and Alt+E (the event box), a
 // click on a text box or a list box of choices (the timer panel's boxes, the insert panel's team
 // box). A click on another cell of a grid is a move, not a command. Keys to a box of the program are
