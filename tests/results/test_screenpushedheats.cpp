@@ -21,6 +21,8 @@
 #include "timing/ui/timingwindows.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -950,12 +952,13 @@ TEST_F(ScreenPushedHeatTest, KeysToTheEventBoxAndTheTypingWindowsAreTypingNotCom
 {
     addEvent({.number = 2});
     seeded(addAthlete(QStringLiteral("Fay"), QStringLiteral("Dunn"), QStringLiteral("12")), 2, 1, 1);
-    enum class Then { F9, AltE, HeatBox, EditSplits, F12, HeatOrder };
+    enum class Then { F9, AltE, HeatBox, InsertBox, EditSplits, F12, HeatOrder };
     const char* const names[] = {
-        "F9, 2, Enter",      "Alt+E, 2, Enter",   "a click on the heat box, 12", "Edit Splits, 3120, Enter",
+        "F9, 2, Enter",      "Alt+E, 2, Enter",   "a click on the heat box, 12",
+                                 "the insert panel's team box, a team chosen", "Edit Splits, 3120, Enter",
         "F12, a watch time", "Alt+H (Heat Order)"};
-    for (const Then then :
-         {Then::F9, Then::AltE, Then::HeatBox, Then::EditSplits, Then::F12, Then::HeatOrder})
+    for (const Then then : {Then::F9, Then::AltE, Then::HeatBox, Then::InsertBox, Then::EditSplits, Then::F12,
+                            Then::HeatOrder})
         for (const Prompt prompt : {Prompt::Stored, Prompt::TimeTechQuestion}) {
             if (then == Then::HeatOrder && prompt == Prompt::TimeTechQuestion)
                 continue;
@@ -974,6 +977,8 @@ TEST_F(ScreenPushedHeatTest, KeysToTheEventBoxAndTheTypingWindowsAreTypingNotCom
             qint64 closedAt = -1;
             openResultsScreen([&](ENTERINGRESULTS* w) {
                 Grid* g = w->TDBGrid1;
+                if (then == Then::InsertBox)
+                    click(QStringLiteral("cmdInsert"));
                 ASSERT_TRUE(typeLeavingCellOpen(g, rowOf(g, 2, 1), TimeCol, QStringLiteral("1054")));
                 lastKeyAt = clock.elapsed();
                 push(run, run.heat);
@@ -1005,6 +1010,23 @@ TEST_F(ScreenPushedHeatTest, KeysToTheEventBoxAndTheTypingWindowsAreTypingNotCom
                     EXPECT_TRUE(boxes.shown.empty()) << "nothing while the box typed in has the focus";
                     EXPECT_EQ(heatBox->text(), QStringLiteral("12"));
                     keys(QStringLiteral("\t"));
+                    break;
+                }
+                case Then::InsertBox: {
+                    // Just within the quiet time the director opens the insert panel's team box, then
+                    // chooses the next team in its list.
+                    idle(kQuietMs * 7 / 10);
+                    auto* teams = find<QComboBox>(QStringLiteral("ComboTeams"));
+                    QTest::mouseClick(teams, Qt::LeftButton);
+                    lastKeyAt = clock.elapsed();
+                    idle(kQuietMs * 7 / 10);
+                    EXPECT_TRUE(boxes.shown.empty()) << "nothing while a team is chosen";
+                    QAbstractItemView* list = teams->view();
+                    ASSERT_TRUE(list->isVisible()) << "the list open";
+                    QTest::keyClick(list, Qt::Key_Down);
+                    QTest::keyClick(list, Qt::Key_Return);
+                    lastKeyAt = clock.elapsed();
+                    EXPECT_EQ(teams->currentIndex(), 1) << "the team chosen";
                     break;
                 }
                 case Then::EditSplits:
