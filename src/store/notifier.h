@@ -173,6 +173,11 @@ public:
     // message that comes from outside (a console's heat) waits while this is true, so that it never
     // takes keys meant for a time.
     Seam<bool()> directorTyping{"directorTyping"};
+    // Whether a box of the program (a message box, a question, a file chooser) is before the
+    // director, one of the windows the results screen opens for typing (the splits window, the
+    // backup window) is open, or one of them closed within the last quiet time. A message from
+    // outside waits while this is true too, so that it never takes keys meant for that box.
+    Seam<bool()> directorReading{"directorReading"};
 
     // Requests of areas that are not built yet.
     // FrmEntriesWarning.Loader: `answer` holds the mode ("1" entries, "2" seeding) on entry and the

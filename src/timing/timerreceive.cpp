@@ -1,11 +1,13 @@
 #include "timing/timerreceive.h"
 
 #include "common/timerport.h"
+#include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/savefailure.h"
 #include "platform/serial/commport.h"
 #include "platform/val.h"
 #include "results/resultsstate.h"
+#include "results/save.h"
 #include "store/meetstate.h"
 #include "store/notifier.h"
 #include "timing/daktronics.h"
@@ -20,6 +22,8 @@
 #include <QScopedValueRollback>
 #include <QThread>
 
+#include <utility>
+
 namespace
 {
 int g_waitPercent = 100;
@@ -28,6 +32,16 @@ constexpr int kSetupTimerOptions = 14;
 
 const QString kStored =
     QStringLiteral("Data Received from Timer and stored on disk\r\rEVENT # %1  HEAT # %2");
+const QString kSendsWithoutEnd =
+    QStringLiteral("The timer port sends without a pause: nothing of it was stored.\r\r"
+                   "Check the cable and the timer type.");
+
+// The bound of one pushed collection: far more than any heat a console sends (a real line delivers
+// about 1 KB a second).
+constexpr int kCollectionMs = 10000;
+constexpr qsizetype kCollectionBytes = 1 << 20;
+// A line quiet this long ends a collection.
+constexpr int kQuietLineMs = 200;
 
 QChar timerType()
 {
@@ -83,6 +97,22 @@ private:
     ResultsScreenState* m_state = nullptr;
     bool m_before = false;
 };
+
+// A write of the program under way: a save (its own questions included), a command of the results
+// screen, or a transaction open on the meet or the report database (a command that lets window
+// events run inside its write). A box shown now would hold that write until it is answered.
+bool writeUnderWay()
+{
+    if (saveeventRunning())
+        return true;
+    if (const ResultsScreenState* screen = resultsScreenHooks().state; screen && screen->ScreenBusy)
+        return true;
+    const MeetState& m = meetState();
+    for (const std::shared_ptr<Database>& db : {m.MeetDatabase, m.ReportDatabase})
+        if (db && db->isOpen() && db->inTransaction())
+            return true;
+    return false;
+}
 
 bool prelims()
 {
@@ -197,6 +227,7 @@ void TimerCollector::attach(CommPort* port)
     if (m_connection)
         disconnect(m_connection);
     m_port = port;
+    m_runaway = false;
     if (port)
         m_connection = connect(port, &CommPort::OnComm, this, [this](int) { OnComm(); });
 }
@@ -269,6 +300,8 @@ void TimerCollector::collectColorado(CommPort& port)
 
 void TimerCollector::collectPushed(CommPort& port, QChar type)
 {
+    if (m_runaway && dropRunaway(port))
+        return;
     {
         const bool daktronic = type == QLatin1Char('2');
         const QScopedValueRollback collecting(m_collecting, true);
@@ -276,24 +309,38 @@ void TimerCollector::collectPushed(CommPort& port, QChar type)
         port.setRThreshold(0);
         Pause();
         QByteArray heat;
-        waitFor(daktronic ? 300 : 500, daktronic);
+        // The screen's events run while the collection waits: it repaints and takes the keys typed.
+        waitFor(daktronic ? 300 : 500, true);
+        QElapsedTimer clock;
+        clock.start();
+        bool bounded = false;
         for (;;) {
             readWaiting(port, heat);
-            waitFor(200, daktronic);
+            if (clock.elapsed() > waitMs(kCollectionMs) || heat.size() > kCollectionBytes) {
+                bounded = true;
+                break;
+            }
+            waitFor(kQuietLineMs, true);
             if (port.inBufferCount() == 0)
                 break;
         }
         SerialBuffer = heat;
         const auto family = racefiles::familyOfType(QString(type));
-        if (family) {
+        if (bounded) {
+            // Nothing of an endless text is a heat; the port is dropped until its line is quiet.
+            m_runaway = true;
+            m_sinceDropped.start();
+            tell([] { MsgBox(kSendsWithoutEnd, vb::OKOnly + vb::Exclamation); });
+        } else if (family) {
             if (*family == racefiles::Family::TimeTech)
                 Pause();
             // Heats sent in one burst are stored one by one, each under its own header.
+            bool refusalTold = false;
             for (const QByteArray& part : racefiles::cutHeats(*family, heat)) {
                 if (*family == racefiles::Family::TimeTech)
                     storeTimeTech(part);
                 else
-                    storePushed(*family, part);
+                    storePushed(*family, part, refusalTold);
             }
         }
         if (CommPort* p = m_port)
@@ -301,16 +348,28 @@ void TimerCollector::collectPushed(CommPort& port, QChar type)
         Pause();
     }
     // The first look at the director comes after the keys typed during the collection have reached
-    // the screen (the Omega, Kyrotech and TimeTech collections run no events).
+    // the screen.
     if (!m_waiting.empty())
         m_waitPoll.start();
 }
 
-void TimerCollector::storePushed(racefiles::Family family, const QByteArray& text)
+bool TimerCollector::dropRunaway(CommPort& port)
+{
+    if (m_sinceDropped.isValid() && m_sinceDropped.elapsed() >= waitMs(kQuietLineMs)) {
+        m_runaway = false;
+        return false;
+    }
+    QByteArray dropped;
+    readWaiting(port, dropped);
+    m_sinceDropped.start();
+    return true;
+}
+
+void TimerCollector::storePushed(racefiles::Family family, const QByteArray& text, bool& refusalTold)
 {
     const auto accepted = racefiles::accept(family, text);
     if (!accepted) {
-        if (family == racefiles::Family::Daktronic1000)
+        if (family == racefiles::Family::Daktronic1000 && !std::exchange(refusalTold, true))
             tell([] { MsgBox(QStringLiteral("Error in data file, re transmit!")); });
         return;
     }
@@ -386,7 +445,8 @@ void TimerCollector::showWaiting()
         m_waitPoll.stop();
         return;
     }
-    if (m_collecting || m_showing || notifier().directorTyping())
+    if (m_collecting || m_showing || writeUnderWay() || notifier().directorReading() ||
+        notifier().directorTyping())
         return;
     m_waitPoll.stop();
     const QScopedValueRollback showing(m_showing, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -33,10 +34,21 @@
 // a temporary file and renamed into place before the director is told it is stored; when it cannot
 // be written the director is told that it was not stored, and the text stays in SerialBuffer.
 //
-// The messages and questions of this road never meet keys meant for a time: while the director is
-// typing on the results screen (notifier().directorTyping()) they wait, in order of arrival, and are
-// shown once the typing ends; a heat whose storing depends on a question (the existing-file dialog,
-// the TimeTech confirmation) waits whole for its answer. Nothing waits while nobody types.
+// The messages and questions of this road never meet keys meant for something else, nor hold a
+// write open: they wait, in order of arrival, while
+//   - a write of the program is under way: a save of the results screen (its own questions
+//     included), a command of that screen (ScreenBusy), a transaction on the meet or the report
+//     database (a command that lets window events run inside its write);
+//   - a box of the program is before the director, or a window the results screen opens for typing
+//     is open, or one closed within the quiet time (notifier().directorReading());
+//   - the director is typing on the results screen (notifier().directorTyping());
+// and are shown once none holds. A heat whose storing depends on a question (the existing-file
+// dialog, the TimeTech confirmation) waits whole for its answer. Nothing waits otherwise.
+//
+// One collection ends when the line has been quiet for 0.2 s, letting window events run while it
+// waits. A port that sends without such a pause ends it after 10 s (or 1 MB): nothing of it is
+// stored, the director is told once, and what the port sends on is dropped, without holding the
+// screen, until the line has been quiet again.
 class TimerCollector : public QObject
 {
     Q_OBJECT
@@ -59,8 +71,11 @@ public:
     // length emptied.
     void prepareRequest();
 
-    // Tests shorten the settle, quiet-line and reply waits (percent of their length; never the
-    // program). Returns the previous value.
+    // Whether a message or question of this road is being shown.
+    bool showing() const { return m_showing; }
+
+    // Tests shorten the settle, quiet-line, bound and reply waits (percent of their length; never
+    // the program). Returns the previous value.
     static int setWaitPercent(int percent);
     static int waitMs(int milliseconds);
 
@@ -69,7 +84,10 @@ private:
     void collectPushed(CommPort& port, QChar type);
     void collectDaktronics(CommPort& port, QChar type);
     void collectTimeMachine(CommPort& port);
-    void storePushed(racefiles::Family family, const QByteArray& heat);
+    // Drops what a port that sent without end sends on; false once the line has been quiet.
+    bool dropRunaway(CommPort& port);
+    // `refusalTold`: the refusal of a part of this collection was told already (one box for all).
+    void storePushed(racefiles::Family family, const QByteArray& heat, bool& refusalTold);
     void storeTimeTech(const QByteArray& heat);
     // `screenEvent`: the results screen's event when the heat came in, -1 when it was closed.
     void askAndStoreTimeTech(const QByteArray& heat, int screenEvent);
@@ -83,6 +101,8 @@ private:
     QTimer m_waitPoll;
     bool m_collecting = false;
     bool m_showing = false;
+    bool m_runaway = false;       // the last collection met its bound; the port is dropped meanwhile
+    QElapsedTimer m_sinceDropped; // since the last bytes were dropped
 };
 
 TimerCollector& timerCollector();

@@ -10,8 +10,11 @@
 #include "store/meetstate.h"
 #include "store/schema.h"
 #include "store/setupelements.h"
+#include "store/setupfile.h"
 #include "support/safestanswers.h"
 #include "support/testmeet.h"
+#include "timing/timerreceive.h"
+#include "timing/ui/timingwindows.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -27,8 +30,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -970,4 +975,144 @@ TEST_F(RealDisplayTest, TheBackupWindowShowsItsTotalsAndHintBesideEveryGrid)
         EXPECT_EQ(measured, 2);
         WindowRegistry::unloadAll();
     }
+}
+
+namespace
+{
+// The timer type of setup element 14 (its second character) for the rest of the test.
+void useTimerType(QChar type)
+{
+    QString& options = meetState().SetupValues[SetupTimerOptions];
+    options = options.leftJustified(30, QLatin1Char('0'));
+    options[1] = type;
+    savesetup(meetState().SetupValues);
+}
+
+// Where the X server stacks the top-level window of `w` among the root's children, bottom first;
+// -1 when it is not there.
+int stackPosition(QWidget* w)
+{
+    xcb_connection_t* c = xConnection();
+    xcb_window_t window = static_cast<xcb_window_t>(w->winId());
+    xcb_window_t root = XCB_WINDOW_NONE;
+    // The window's ancestor just below the root (its frame, where there is one).
+    for (;;) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+        if (!tree)
+            return -1;
+        root = tree->root;
+        const xcb_window_t parent = tree->parent;
+        free(tree);
+        if (parent == root || parent == xcb_window_t(XCB_WINDOW_NONE))
+            break;
+        window = parent;
+    }
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (!tree)
+        return -1;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    int position = -1;
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+        if (children[i] == window)
+            position = i;
+    free(tree);
+    return position;
+}
+} // namespace
+
+// With a console that pushes its heats, the results screen shows the console's frame ("From file
+// named for Event:", "Retrieve from File") without the button column being scrolled.
+TEST_F(RealDisplayTest, APushingConsolesFrameShowsWithoutScrollingTheButtonColumn)
+{
+    if (!windowsMustFit())
+        GTEST_SKIP() << "a window wider than this screen is no fault";
+    const QRect screen = screenRect();
+    for (const char type : {'2', '3', '4', '5'}) {
+        SCOPED_TRACE(std::string("timer type ") + type);
+        useTimerType(QLatin1Char(type));
+        BaseWindow* w = WindowRegistry::get(QStringLiteral("ENTERINGRESULTS"));
+        ASSERT_NE(w, nullptr);
+        showOnServer(w);
+        settledArea(w, [&](const QRect& a) { return a == screen; });
+        auto* column = w->findChild<QScrollArea*>(QStringLiteral("PanelScroll"));
+        ASSERT_NE(column, nullptr);
+        EXPECT_EQ(column->verticalScrollBar()->value(), 0);
+        for (const char* name : {"frmDak", "txtDAKeventer", "txtDAKheater", "cmdretrieveDAK"}) {
+            auto* part = w->findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(part, nullptr) << name;
+            EXPECT_TRUE(part->isVisibleTo(w)) << name;
+            const QRect seen(part->mapTo(column->viewport(), QPoint(0, 0)), part->size());
+            EXPECT_TRUE(column->viewport()->rect().contains(seen))
+                << name << " at " << describe(seen) << " in a column of "
+                << describe(column->viewport()->rect());
+        }
+        w->hide();
+        WindowRegistry::unloadAll();
+    }
+}
+
+// Without a window manager, the console's windows come up over the results screen, also the
+// existing-file window shown again after the screen was opened anew (a window made earlier).
+TEST_F(RealDisplayTest, TheConsolesWindowsComeUpOverTheResultsScreen)
+{
+    if (!windowsMustFit())
+        GTEST_SKIP() << "a window wider than this screen is no fault";
+    useTimerType(QLatin1Char('2'));
+    registerTimingWindows();
+    // The program's own modal runs and message boxes.
+    installModalRunner(nullptr);
+    QtPrompts real;
+    installPrompts(&real);
+    const QRect screen = screenRect();
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening == 1 ? "first opening" : "the screen opened again");
+        BaseWindow* w = WindowRegistry::get(QStringLiteral("ENTERINGRESULTS"));
+        ASSERT_NE(w, nullptr);
+        showOnServer(w);
+        settledArea(w, [&](const QRect& a) { return a == screen; });
+        ASSERT_GE(stackPosition(w), 0);
+        {
+            bool looked = false;
+            QTimer look;
+            QObject::connect(&look, &QTimer::timeout, [&] {
+                auto* d = qobject_cast<QWidget*>(WindowRegistry::find(QStringLiteral("frmnewname")));
+                if (looked || !d || !d->isVisible())
+                    return;
+                looked = true;
+                QTest::qWait(200);
+                EXPECT_GT(stackPosition(d), stackPosition(w))
+                    << "the existing-file window beneath the screen";
+                QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdnosave")), Qt::LeftButton);
+            });
+            look.start(50);
+            QString event = QStringLiteral("1"), heat = QStringLiteral("1");
+            int choice = 1;
+            existingFileDialog()(event, heat, choice, QStringLiteral("DKF"));
+            EXPECT_TRUE(looked);
+            EXPECT_EQ(choice, 0);
+        }
+        {
+            bool looked = false;
+            QTimer look;
+            QObject::connect(&look, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (looked || !box || !box->isVisible())
+                    return;
+                looked = true;
+                QTest::qWait(200);
+                EXPECT_GT(stackPosition(box), stackPosition(w)) << "the stored notice beneath the screen";
+                box->button(QMessageBox::Ok)->click();
+            });
+            look.start(50);
+            MsgBox(QStringLiteral("Data Received from Timer and stored on disk\r\rEVENT # 1  HEAT # 1"),
+                   vb::OKOnly + vb::Exclamation);
+            EXPECT_TRUE(looked);
+        }
+        // The screen is made anew at its next opening; the existing-file window is kept.
+        w->hide();
+        w->unloadWindow(vb::FormCode);
+        QTest::qWait(50);
+    }
+    installPrompts(&m_answers);
+    installModalRunner(&m_answers);
 }

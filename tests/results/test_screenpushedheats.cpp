@@ -3,6 +3,7 @@
 
 #include "common/printreport.h"
 #include "common/timerport.h"
+#include "entries/ui/entrywindows.h"
 #include "platform/db/database.h"
 #include "platform/prompts.h"
 #include "platform/savefailure.h"
@@ -16,17 +17,21 @@
 #include "store/meetstate.h"
 #include "store/setupelements.h"
 #include "store/setupfile.h"
+#include "support/foreignlock.h"
 #include "timing/pushedheats.h"
 #include "timing/timerreceive.h"
 #include "timing/ui/timingwindows.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -239,6 +244,8 @@ protected:
         lastKeyAt = clock.elapsed();
         if (c == QLatin1Char('\r'))
             QTest::keyClick(target, Qt::Key_Return);
+        else if (c == QLatin1Char('\t'))
+            QTest::keyClick(target, Qt::Key_Tab);
         else
             QTest::keyClicks(target, QString(c));
     }
@@ -281,9 +288,12 @@ protected:
     void answerExisting(RowRun& run);
     void push(RowRun& run, const QByteArray& text);
     void heatsAndKeys(RowRun& run);
+    void awaitMessages(RowRun& run);
     void typeOnScreen(RowRun& run, ENTERINGRESULTS* w);
     void expectMessages(const RowRun& run);
     void expectTypedAndStored(const RowRun& run);
+    // Another computer's save of heat 1's lane 2 (Bea) through its own connection.
+    void anotherComputerSavesHeat1();
 
     std::unique_ptr<ConsoleOnTimerPort> link;
     QElapsedTimer clock;
@@ -320,9 +330,10 @@ QString ScreenPushedHeatTest::RowRun::name(int heat) const
 
 QString ScreenPushedHeatTest::RowRun::after() const
 {
-    // The rest of the time and the next swimmer's, the second digit of the heat, or the rest of the split.
+    // The rest of the time and the next swimmer's, the second digit of the heat and Tab to the next
+    // box (a box typed in holds the messages while it has the focus), or the rest of the split.
     return r.typing == Typing::Cell      ? QStringLiteral("3\r3112\r")
-           : r.typing == Typing::HeatBox ? QStringLiteral("2")
+           : r.typing == Typing::HeatBox ? QStringLiteral("2\t")
                                          : QStringLiteral("20\r");
 }
 
@@ -410,7 +421,13 @@ void ScreenPushedHeatTest::heatsAndKeys(RowRun& run)
     }
     if (r.typing != Typing::None && run.runsEvents())
         keys(r.prompt == Prompt::TwoHeats && r.typing == Typing::Cell ? run.after().mid(1) : run.after());
-    // Waits for the messages, then a moment more: none comes twice.
+    if (r.typing != Typing::Splits)
+        awaitMessages(run);
+}
+
+// Waits for the messages, then a moment more: none comes twice.
+void ScreenPushedHeatTest::awaitMessages(RowRun& run)
+{
     runUntil([&] { return run.boxesShown() >= run.messages(); });
     idle(200);
 }
@@ -434,8 +451,6 @@ void ScreenPushedHeatTest::typeOnScreen(RowRun& run, ENTERINGRESULTS* w)
     run.boxesShown = [&boxes] { return boxes.shown.size(); };
     if (r.typing == Typing::Splits) {
         onModal(QStringLiteral("FRMSPLITT"), [&](QWidget*) {
-            if (r.prompt == Prompt::ExistingFile)
-                answerExisting(run);
             Grid* sg = grid(QStringLiteral("TDBGrid1"));
             sg->activateWindow();
             sg->setFocus();
@@ -447,11 +462,19 @@ void ScreenPushedHeatTest::typeOnScreen(RowRun& run, ENTERINGRESULTS* w)
             ASSERT_TRUE(sg->isAncestorOf(QApplication::focusWidget())) << "the split's editor has the focus";
             heatsAndKeys(run);
             EXPECT_EQ(sg->text(0, 1).trimmed(), QStringLiteral(":31.20")) << "the split whole";
+            // Typing over or not, nothing comes while the splits window is open.
+            idle(kQuietMs + 200);
+            EXPECT_EQ(run.boxesShown(), 0u) << "nothing shown while the splits window is open";
+            // The quiet time starts when the window closes.
+            lastKeyAt = clock.elapsed();
             click(QStringLiteral("cmdOK"));
         });
+        if (r.prompt == Prompt::ExistingFile)
+            answerExisting(run);
         g->setFocus();
         g->setCurrentCell(rowOf(g, 2, 1), TimeCol);
         click(QStringLiteral("cmdSplits"));
+        awaitMessages(run);
     } else {
         if (r.typing == Typing::Cell) {
             ASSERT_TRUE(typeLeavingCellOpen(g, rowOf(g, 2, 1), TimeCol, QStringLiteral("1054")));
@@ -583,6 +606,503 @@ TEST_F(ScreenPushedHeatTest, TwoHeatsPushedWhileTheDirectorTypesGiveTwoMessagesI
         runRow({Prompt::TwoHeats, family, Typing::Cell});
         runRow({Prompt::TwoHeatsInABurst, family, Typing::Cell});
     }
+}
+
+namespace
+{
+// The director's boxes and the console's as they come, on the program's own message box: the first
+// box of the director's is read for `holdMs` (a heat is pushed when it comes) and closed with his
+// Enter (Yes where it asks); the console's box is noted when it comes and answered with Enter on a
+// later look, as a key pressed once it is there. Later boxes of the director's are answered at once.
+class DirectorAndConsoleBoxes
+{
+public:
+    struct Shown {
+        QString text;
+        qint64 at = 0;
+        bool overDirectors = false; // a box of the director's was up when it came
+    };
+    DirectorAndConsoleBoxes(const QElapsedTimer& clock, std::function<bool(const QString&)> fromConsole,
+                            std::function<void()> onDirectorsBox, int holdMs)
+        : m_clock(clock), m_fromConsole(std::move(fromConsole)), m_onDirectorsBox(std::move(onDirectorsBox)),
+          m_holdMs(holdMs)
+    {
+        m_scripted = installPrompts(&m_real);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { look(); });
+        m_poll.start(10);
+    }
+    ~DirectorAndConsoleBoxes()
+    {
+        m_poll.stop();
+        installPrompts(m_scripted);
+    }
+    DirectorAndConsoleBoxes(const DirectorAndConsoleBoxes&) = delete;
+    DirectorAndConsoleBoxes& operator=(const DirectorAndConsoleBoxes&) = delete;
+
+    std::vector<Shown> console;
+    qint64 directorsClosedAt = -1; // when the director closed his first box
+    QString directorsFirst;        // its text
+    std::function<void(const QString&)> onConsoleBox;
+
+private:
+    void look()
+    {
+        bool directorsUp = false;
+        QList<QMessageBox*> boxes;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                boxes << box;
+                directorsUp = directorsUp || !m_fromConsole(box->text());
+            }
+        for (QMessageBox* box : boxes) {
+            const bool first = !box->property("seen").toBool();
+            box->setProperty("seen", true);
+            if (m_fromConsole(box->text())) {
+                if (first) {
+                    console.push_back({box->text(), m_clock.elapsed(), directorsUp});
+                    if (onConsoleBox)
+                        onConsoleBox(box->text());
+                } else if (QApplication::activeModalWidget() == box) {
+                    QTest::keyClick(box, Qt::Key_Return);
+                }
+                return;
+            }
+            if (first && !m_directorsSeen) {
+                m_directorsSeen = true;
+                m_directorsAt = m_clock.elapsed();
+                directorsFirst = box->text();
+                box->setProperty("held", true);
+                if (m_onDirectorsBox)
+                    m_onDirectorsBox();
+            }
+            const bool held = box->property("held").toBool();
+            if (QApplication::activeModalWidget() != box ||
+                (held && m_clock.elapsed() - m_directorsAt < m_holdMs))
+                continue;
+            if (held)
+                directorsClosedAt = m_clock.elapsed();
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                QTest::mouseClick(yes, Qt::LeftButton);
+            else
+                QTest::keyClick(box, Qt::Key_Return);
+            return;
+        }
+    }
+
+    const QElapsedTimer& m_clock;
+    std::function<bool(const QString&)> m_fromConsole;
+    std::function<void()> m_onDirectorsBox;
+    int m_holdMs;
+    bool m_directorsSeen = false;
+    qint64 m_directorsAt = 0;
+    QtPrompts m_real;
+    Prompts* m_scripted = nullptr;
+    QTimer m_poll;
+};
+
+const QString kTimeTechQuestion = QStringLiteral("Importing times for EVENT # 1   HEAT # 1?");
+
+// The console's boxes of a heat: the stored notice, after TimeTech's question.
+QStringList consoleBoxesOf(Prompt prompt)
+{
+    if (prompt == Prompt::TimeTechQuestion)
+        return {kTimeTechQuestion, stored(1, 1)};
+    return {stored(1, 1)};
+}
+
+bool fromConsole(const QString& text)
+{
+    return text == stored(1, 1) || text == kTimeTechQuestion;
+}
+} // namespace
+
+void ScreenPushedHeatTest::anotherComputerSavesHeat1()
+{
+    ForeignLock other(meetState().MeetDatabase->path());
+    ASSERT_TRUE(other.held());
+    ASSERT_TRUE(other.execute("UPDATE entries SET FINALTIME = '70.00' WHERE EVENT = 1 AND FINALHEAT = 1 AND "
+                              "FINALLANE = 2"));
+    other.commit();
+}
+
+// A heat pushed while a time is typed, then a command that saves: the console's box comes only
+// once the command has returned, never inside its write (another computer can write while it is up),
+// and after the save's own question only once it is answered and the save is over.
+TEST_F(ScreenPushedHeatTest, AConsolesBoxWaitsUntilTheSaveOfTheNextCommandIsOver)
+{
+    addEvent({.number = 2});
+    seeded(addAthlete(QStringLiteral("Fay"), QStringLiteral("Dunn"), QStringLiteral("12")), 2, 1, 1);
+    // Heats 3 to 40 full: a save long enough for the console's road to look in while it writes.
+    for (int heat = 3; heat <= 40; ++heat)
+        for (int lane = 1; lane <= 8; ++lane)
+            seeded(addAthlete(QStringLiteral("Swimmer"), QStringLiteral("H%1L%2").arg(heat).arg(lane),
+                              QStringLiteral("12")),
+                   1, heat, lane);
+    enum class Command { Exit, NextEvent, RoundOption, SaveWithQuestion };
+    const char* const names[] = {"Exit", "Next Event", "the round option", "a save that asks first"};
+    const QString question = promptText(QString::fromLatin1(savemsg::Change));
+    const QString existing = QStringLiteral("the existing-file window");
+    const qint16 level = meetState().NetworkUserLevel;
+    for (const Command command :
+         {Command::Exit, Command::NextEvent, Command::RoundOption, Command::SaveWithQuestion})
+        for (const Prompt prompt : {Prompt::Stored, Prompt::ExistingFile, Prompt::TimeTechQuestion}) {
+            RowRun run;
+            run.r = {prompt, prompt == Prompt::TimeTechQuestion ? Family::TimeTech : Family::Daktronic1000,
+                     Typing::None};
+            SCOPED_TRACE(std::string(names[int(command)]) + ", " + describe(run.r));
+            prepareRow(run);
+            ASSERT_FALSE(HasFatalFailure());
+            meetState().LastResultsEvent = 0; // the screen opens on event 1
+            meetState().NetworkUserLevel = command == Command::SaveWithQuestion ? 2 : 1;
+            struct Seen {
+                QString text;
+                qint64 at = 0;
+                bool fileFree = false; // another computer's write could start
+                bool saving = false;
+            };
+            std::vector<Seen> seen;
+            const auto note = [&](const QString& text) {
+                ForeignLock other(meetState().MeetDatabase->path());
+                seen.push_back({text, clock.elapsed(), other.held(), saveeventRunning()});
+            };
+            const auto consoleBoxes = [&] {
+                size_t n = 0;
+                for (const Seen& x : seen)
+                    n += x.text != question;
+                return n;
+            };
+            const size_t expectedBoxes = prompt == Prompt::Stored ? 1 : 2;
+            clock.start();
+            ProgramBoxes boxes(clock, note);
+            openResultsScreen([&](ENTERINGRESULTS* w) {
+                Grid* g = w->TDBGrid1;
+                if (prompt == Prompt::ExistingFile)
+                    onModal(QStringLiteral("frmnewname"), [&](QWidget*) {
+                        note(existing);
+                        click(QStringLiteral("cmdoverwrite"));
+                    });
+                if (command == Command::SaveWithQuestion)
+                    anotherComputerSavesHeat1();
+                ASSERT_TRUE(typeLeavingCellOpen(g, rowOf(g, 2, 1), TimeCol, QStringLiteral("1054")));
+                push(run, run.heat);
+                EXPECT_TRUE(seen.empty()) << "nothing shown while the director types";
+                keys(QStringLiteral("3\r"));
+                // The director's click, as the mouse gives it.
+                const auto mouseOn = [&](const char* name) {
+                    QTest::mouseClick(find<QPushButton>(QString::fromLatin1(name)), Qt::LeftButton);
+                    settle();
+                };
+                switch (command) {
+                case Command::Exit:
+                    mouseOn("CMDEXIT");
+                    return;
+                case Command::NextEvent:
+                case Command::SaveWithQuestion:
+                    mouseOn("cmdnext");
+                    break;
+                case Command::RoundOption:
+                    QTest::mousePress(w->OptPF[1], Qt::LeftButton);
+                    QTest::mouseRelease(w->OptPF[1], Qt::LeftButton);
+                    break;
+                }
+                runUntil([&] { return consoleBoxes() >= expectedBoxes; });
+                // A network operator's exit writes the setup in a meet folder this test has not.
+                meetState().NetworkUserLevel = level;
+                click(QStringLiteral("CMDEXIT"));
+            });
+            runUntil([&] { return consoleBoxes() >= expectedBoxes; });
+            idle(200);
+            meetState().NetworkUserLevel = level;
+
+            QStringList texts;
+            qint64 askedAt = -1;
+            for (const Seen& x : seen) {
+                if (x.text == question) {
+                    askedAt = x.at;
+                    continue;
+                }
+                texts << x.text;
+                EXPECT_TRUE(x.fileFree) << "the meet file held while the box is up: " << x.text.toStdString();
+                EXPECT_FALSE(x.saving) << x.text.toStdString();
+            }
+            const QStringList expected = prompt == Prompt::Stored ? QStringList{stored(1, 1)}
+                                         : prompt == Prompt::ExistingFile
+                                             ? QStringList{existing, stored(1, 1)}
+                                             : QStringList{kTimeTechQuestion, stored(1, 1)};
+            EXPECT_EQ(texts, expected);
+            if (command == Command::SaveWithQuestion) {
+                ASSERT_GE(askedAt, 0) << "the save asked";
+                for (const Seen& x : seen)
+                    if (x.text != question) {
+                        EXPECT_GE(x.at - askedAt, kQuietMs * 8 / 10) << "after the answer and the quiet time";
+                    }
+            }
+            EXPECT_EQ(savedTime(dee), QStringLiteral("65.43")) << "the typed time whole";
+            EXPECT_EQ(contents(raceFile(run.name(1))), run.heat + "\r\n");
+            verifyPrompts();
+        }
+}
+
+// A box of the director's own, or a window he types in, holds the console's box back on any screen:
+// it comes only once his box is closed and the quiet time passed, and takes only a key pressed
+// after it came.
+TEST_F(ScreenPushedHeatTest, AConsolesBoxNeverComesOverTheDirectorsOwnBox)
+{
+    enum class Before { Refusal, InvalidTime, SaveQuestion, SplitsWindow, AthleteScreenRefusal };
+    const char* const names[] = {"the refusal of a typed time", "\"Invalid time\"", "the save's question",
+                                 "the splits window, no key typed", "the athlete screen's refusal"};
+    const int holdMs = kQuietMs * 4;
+    const qint16 level = meetState().NetworkUserLevel;
+    registerEntryWindows();
+    for (const Before before : {Before::Refusal, Before::InvalidTime, Before::SaveQuestion,
+                                Before::SplitsWindow, Before::AthleteScreenRefusal})
+        for (const Prompt prompt : {Prompt::Stored, Prompt::TimeTechQuestion}) {
+            RowRun run;
+            run.r = {prompt, prompt == Prompt::TimeTechQuestion ? Family::TimeTech : Family::Daktronic1000,
+                     Typing::None};
+            SCOPED_TRACE(std::string(names[int(before)]) + ", " + describe(run.r));
+            prepareRow(run);
+            ASSERT_FALSE(HasFatalFailure());
+            meetState().LastResultsEvent = 0; // the screen opens on event 1
+            meetState().NetworkUserLevel = before == Before::SaveQuestion ? 2 : 1;
+            clock.start();
+            const auto pushNow = [&] { ASSERT_TRUE(link->peer.write(run.heat)); };
+            DirectorAndConsoleBoxes boxes(clock, fromConsole, pushNow, holdMs);
+            boxes.onConsoleBox = [&](const QString& text) {
+                if (text == kTimeTechQuestion) {
+                    EXPECT_FALSE(QFile::exists(raceFile(run.name(1)))) << "nothing stored before the answer";
+                }
+            };
+            qint64 closedAt = -1;
+            const auto awaitConsole = [&] {
+                runUntil([&] { return boxes.console.size() >= run.messages(); });
+            };
+            if (before == Before::AthleteScreenRefusal) {
+                onModal(QStringLiteral("FrmEntries"), [&](QWidget*) {
+                    // A new swimmer named without an age: the exit is refused, the screen stays.
+                    type(QStringLiteral("text1(0)"), QStringLiteral("Zoe"));
+                    type(QStringLiteral("text1(1)"), QStringLiteral("Ray"));
+                    find<QLineEdit>(QStringLiteral("text1(3)"))->clear();
+                    click(QStringLiteral("cmdexit"));
+                    closedAt = boxes.directorsClosedAt;
+                    // The athlete screen by itself does not hold the console's box back.
+                    awaitConsole();
+                    for (const char* box : {"text1(0)", "text1(1)"})
+                        find<QLineEdit>(QString::fromLatin1(box))->clear();
+                    click(QStringLiteral("cmdexit"));
+                });
+                ASSERT_TRUE(
+                    WindowRegistry::open(QStringLiteral("mnuentries"), QStringLiteral("&Athlete  Entries")));
+            } else {
+                openResultsScreen([&](ENTERINGRESULTS* w) {
+                    Grid* g = w->TDBGrid1;
+                    switch (before) {
+                    case Before::Refusal:
+                    case Before::InvalidTime:
+                        ASSERT_TRUE(typeLeavingCellOpen(g, rowOf(g, 2, 1), TimeCol,
+                                                        before == Before::Refusal ? QStringLiteral("3q50")
+                                                                                  : QStringLiteral("95")));
+                        keys(QStringLiteral("\r")); // his box, read and closed
+                        closedAt = boxes.directorsClosedAt;
+                        // The refused text let go.
+                        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : g,
+                                        Qt::Key_Escape);
+                        break;
+                    case Before::SaveQuestion:
+                        anotherComputerSavesHeat1();
+                        ASSERT_TRUE(typeLeavingCellOpen(g, rowOf(g, 2, 1), TimeCol, QStringLiteral("10543")));
+                        keys(QStringLiteral("\r"));
+                        click(QStringLiteral("cmdnext"));
+                        closedAt = boxes.directorsClosedAt;
+                        break;
+                    case Before::SplitsWindow:
+                        onModal(QStringLiteral("FRMSPLITT"), [&](QWidget*) {
+                            pushNow();
+                            idle(holdMs);
+                            EXPECT_TRUE(boxes.console.empty()) << "nothing over the splits window";
+                            closedAt = clock.elapsed();
+                            click(QStringLiteral("cmdOK"));
+                        });
+                        g->setFocus();
+                        g->setCurrentCell(rowOf(g, 2, 1), TimeCol);
+                        click(QStringLiteral("cmdSplits"));
+                        break;
+                    case Before::AthleteScreenRefusal:
+                        break;
+                    }
+                    awaitConsole();
+                    click(QStringLiteral("CMDEXIT"));
+                });
+            }
+            awaitConsole();
+            idle(200);
+            meetState().NetworkUserLevel = level;
+            ASSERT_GE(closedAt, 0) << "the director's box came and was closed";
+            if (before == Before::AthleteScreenRefusal) {
+                EXPECT_TRUE(boxes.directorsFirst.startsWith(QLatin1String("Must have a ")))
+                    << "the athlete screen's refusal: " << boxes.directorsFirst.toStdString();
+            }
+            QStringList texts;
+            for (const auto& shown : boxes.console) {
+                texts << shown.text;
+                EXPECT_FALSE(shown.overDirectors) << shown.text.toStdString();
+                EXPECT_GE(shown.at - closedAt, kQuietMs * 8 / 10) << "the quiet time after his box closed";
+            }
+            EXPECT_EQ(texts, consoleBoxesOf(prompt));
+            EXPECT_EQ(contents(raceFile(run.name(1))), run.heat + "\r\n") << "stored after the Yes";
+            verifyPrompts();
+        }
+}
+
+// Keys that put the focus in a box where a number or a time is typed, and the windows opened to
+// type in, hold the console's box back: the keys land where they were typed, the box comes after
+// the quiet time or once the window closed. Another command that opens no box ends the wait at once.
+TEST_F(ScreenPushedHeatTest, KeysToTheEventBoxAndTheTypingWindowsAreTypingNotCommands)
+{
+    addEvent({.number = 2});
+    seeded(addAthlete(QStringLiteral("Fay"), QStringLiteral("Dunn"), QStringLiteral("12")), 2, 1, 1);
+    enum class Then { F9, AltE, HeatBox, InsertBox, EditSplits, F12, HeatOrder };
+    const char* const names[] = {
+        "F9, 2, Enter",      "Alt+E, 2, Enter",   "a click on the heat box, 12",
+                                 "the insert panel's team box, a team chosen", "Edit Splits, 3120, Enter",
+        "F12, a watch time", "Alt+H (Heat Order)"};
+    for (const Then then : {Then::F9, Then::AltE, Then::HeatBox, Then::InsertBox, Then::EditSplits, Then::F12,
+                            Then::HeatOrder})
+        for (const Prompt prompt : {Prompt::Stored, Prompt::TimeTechQuestion}) {
+            if (then == Then::HeatOrder && prompt == Prompt::TimeTechQuestion)
+                continue;
+            RowRun run;
+            run.r = {prompt, prompt == Prompt::TimeTechQuestion ? Family::TimeTech : Family::Daktronic1000,
+                     Typing::None};
+            SCOPED_TRACE(std::string(names[int(then)]) + ", " + describe(run.r));
+            prepareRow(run);
+            ASSERT_FALSE(HasFatalFailure());
+            meetState().LastResultsEvent = 0; // the screen opens on event 1
+            exec(QStringLiteral("UPDATE entries SET finalwatch1 = NULL"));
+            clock.start();
+            ProgramBoxes boxes(clock, nullptr);
+            run.boxesShown = [&boxes] { return boxes.shown.size(); };
+            qint64 commandAt = -1;
+            qint64 closedAt = -1;
+            openResultsScreen([&](ENTERINGRESULTS* w) {
+                Grid* g = w->TDBGrid1;
+                if (then == Then::InsertBox)
+                    click(QStringLiteral("cmdInsert"));
+                ASSERT_TRUE(typeLeavingCellOpen(g, rowOf(g, 2, 1), TimeCol, QStringLiteral("1054")));
+                lastKeyAt = clock.elapsed();
+                push(run, run.heat);
+                keys(QStringLiteral("3\r"));
+                switch (then) {
+                case Then::F9:
+                case Then::AltE:
+                    if (then == Then::F9)
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+                    else
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+                    // Read the box a moment, then the event number.
+                    idle(kQuietMs * 7 / 10);
+                    EXPECT_TRUE(boxes.shown.empty()) << "nothing before the event number";
+                    keys(QStringLiteral("2\r"));
+                    EXPECT_EQ(w->state().EventNumber, 2) << "event 2 opened";
+                    break;
+                case Then::HeatBox: {
+                    // Just within the quiet time the director clicks the heat box, then types.
+                    idle(kQuietMs * 7 / 10);
+                    auto* heatBox = find<QLineEdit>(QStringLiteral("txtDAKheater"));
+                    QTest::mouseClick(heatBox, Qt::LeftButton);
+                    lastKeyAt = clock.elapsed();
+                    idle(kQuietMs * 7 / 10);
+                    EXPECT_TRUE(boxes.shown.empty()) << "nothing before the heat number";
+                    heatBox->selectAll();
+                    keys(QStringLiteral("12"));
+                    idle(kQuietMs * 2);
+                    EXPECT_TRUE(boxes.shown.empty()) << "nothing while the box typed in has the focus";
+                    EXPECT_EQ(heatBox->text(), QStringLiteral("12"));
+                    keys(QStringLiteral("\t"));
+                    break;
+                }
+                case Then::InsertBox: {
+                    // Just within the quiet time the director opens the insert panel's team box, then
+                    // chooses the next team in its list.
+                    idle(kQuietMs * 7 / 10);
+                    auto* teams = find<QComboBox>(QStringLiteral("ComboTeams"));
+                    QTest::mouseClick(teams, Qt::LeftButton);
+                    lastKeyAt = clock.elapsed();
+                    idle(kQuietMs * 7 / 10);
+                    EXPECT_TRUE(boxes.shown.empty()) << "nothing while a team is chosen";
+                    QAbstractItemView* list = teams->view();
+                    ASSERT_TRUE(list->isVisible()) << "the list open";
+                    QTest::keyClick(list, Qt::Key_Down);
+                    QTest::keyClick(list, Qt::Key_Return);
+                    lastKeyAt = clock.elapsed();
+                    EXPECT_EQ(teams->currentIndex(), 1) << "the team chosen";
+                    break;
+                }
+                case Then::EditSplits:
+                    onModal(QStringLiteral("FRMSPLITT"), [&](QWidget*) {
+                        Grid* sg = grid(QStringLiteral("TDBGrid1"));
+                        sg->activateWindow();
+                        sg->setFocus();
+                        settle();
+                        idle(kQuietMs * 2);
+                        EXPECT_TRUE(boxes.shown.empty()) << "nothing over the splits window";
+                        sg->setCurrentCell(0, 1);
+                        typeKeys(sg, QStringLiteral("3120"));
+                        keys(QStringLiteral("\r"));
+                        closedAt = clock.elapsed();
+                        click(QStringLiteral("cmdOK"));
+                    });
+                    g->setCurrentCell(rowOf(g, 2, 1), TimeCol);
+                    click(QStringLiteral("cmdSplits"));
+                    break;
+                case Then::F12:
+                    onModal(QStringLiteral("FormBackup"), [&](QWidget*) {
+                        Grid* bg = grid(QStringLiteral("TDBbackupGrid"));
+                        bg->activateWindow();
+                        bg->setFocus();
+                        settle();
+                        idle(kQuietMs * 2);
+                        EXPECT_TRUE(boxes.shown.empty()) << "nothing over the backup window";
+                        EXPECT_TRUE(editCell(QStringLiteral("TDBbackupGrid"), 0, 1, QStringLiteral("4610")));
+                        EXPECT_EQ(bg->text(0, 1).trimmed(), QStringLiteral(":46.10")) << "Dee's watch";
+                        closedAt = clock.elapsed();
+                        QTest::keyClick(bg, Qt::Key_Escape);
+                    });
+                    g->setCurrentCell(rowOf(g, 2, 1), TimeCol);
+                    QTest::keyClick(g, Qt::Key_F12);
+                    settle();
+                    break;
+                case Then::HeatOrder:
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+                    commandAt = clock.elapsed();
+                    break;
+                }
+                awaitMessages(run);
+                click(QStringLiteral("CMDEXIT"));
+            });
+            ASSERT_FALSE(boxes.shown.empty());
+            QStringList texts;
+            for (const auto& shown : boxes.shown)
+                texts << shown.text;
+            EXPECT_EQ(texts, consoleBoxesOf(prompt));
+            const qint64 firstAt = boxes.shown.front().at;
+            if (then == Then::HeatOrder) {
+                EXPECT_LT(firstAt - commandAt, kQuietMs / 2) << "the command ends the wait";
+            } else if (closedAt >= 0) {
+                EXPECT_GE(firstAt - closedAt, kQuietMs * 8 / 10) << "the quiet time after the window closed";
+            } else {
+                EXPECT_GE(firstAt - lastKeyAt, kQuietMs * 8 / 10) << "the quiet time after the last key";
+            }
+            if (then == Then::EditSplits) {
+                EXPECT_EQ(
+                    value(QStringLiteral("SELECT trim(TIME) FROM splits WHERE ATHLETE = ? AND SPLITNUM = 1"),
+                          {deeAthlete})
+                        .toString(),
+                    QStringLiteral(":31.20"));
+            }
+            EXPECT_EQ(savedTime(dee), QStringLiteral("65.43"));
+            verifyPrompts();
+        }
 }
 
 namespace

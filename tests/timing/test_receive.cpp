@@ -23,11 +23,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
+#include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
+#include <thread>
 
 namespace
 {
@@ -535,4 +540,84 @@ TEST_F(ReceiveTest, TimeTechHeatsSentInOneBurstAreEachConfirmed)
     EXPECT_EQ(contents(raceFile(QStringLiteral("TTF00101.QV"))), first + "\r\n");
     EXPECT_EQ(contents(raceFile(QStringLiteral("TTF00102.QV"))), second + "\r\n");
     EXPECT_EQ(timerCollector().TimeTechNext, QStringLiteral("  1  3"));
+}
+
+// A port that sends without a pause: the collection ends at its bound with the screen's events
+// running all along, nothing of it is stored, and the director is told once however long it goes
+// on. Once the line has been quiet, the next heat is collected and stored as usual.
+TEST_F(ReceiveTest, APortThatSendsWithoutEndIsToldOnceAndHoldsNothing)
+{
+    // A tenth of the waits: settle 30-50 ms, a quiet line 20 ms, the bound 1 s.
+    TimerCollector::setWaitPercent(10);
+    const QString withoutEnd =
+        QStringLiteral("The timer port sends without a pause: nothing of it was stored.\r\r"
+                       "Check the cable and the timer type.");
+    for (const auto& [family, code] : {std::pair{Family::Omega, "3"}, std::pair{Family::Kyrotech, "4"},
+                                       std::pair{Family::Daktronic1000, "2"}}) {
+        SCOPED_TRACE(pushedheats::nameOf(family));
+        for (const QString& old : raceFiles())
+            ASSERT_TRUE(QFile::remove(raceFile(old)));
+        meetState().PrelimAnswer = 0;
+        useTimer(code);
+        verifyPrompts();
+        expectMsg(QString(), withoutEnd, vb::OK);
+        // A heat, then its lane lines over and over, a line every 5 ms for 3.5 s.
+        const QByteArray line = family == Family::Kyrotech ? QByteArray("0101003120\r")
+                                : family == Family::Omega  ? QByteArray("1      00:31.20\n")
+                                                           : QByteArray("1  00:31.20  ");
+        std::atomic<bool> feeding{true};
+        std::thread feed([&] {
+            m_peer.write(pushedheats::heatOf(family, 1, 1, kHeat1));
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 3500) {
+                if (!m_peer.write(line))
+                    break;
+                QThread::msleep(5);
+            }
+            feeding = false;
+        });
+        // The screen's events meanwhile: a tick every 20 ms, the longest gap between two noted.
+        QElapsedTimer sinceTick;
+        sinceTick.start();
+        qint64 longestGap = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout,
+                         [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+        tick.start(20);
+        runUntil([&] { return !feeding; }, 10000);
+        feed.join();
+        runUntil([this] { return m_port.rThreshold() == 1 && script().unused().isEmpty(); });
+        tick.stop();
+        EXPECT_LT(longestGap, 500) << "the screen's events ran while the port sent";
+        verifyPrompts();
+        EXPECT_EQ(raceFiles(), QStringList()) << "nothing of it stored";
+
+        // The line quiet again: the next heat as usual.
+        QTest::qWait(100);
+        expectMsg(QString(), storedMessage(1, 2), vb::OK);
+        ASSERT_TRUE(m_peer.write(pushedheats::heatOf(family, 1, 2, kHeat2)));
+        ASSERT_TRUE(scriptDone());
+        EXPECT_EQ(raceFiles(), QStringList{racefiles::prefix(family) + QStringLiteral("F00102.QV")});
+    }
+}
+
+// The refused parts of one collection are told in one box, where the first of them stood.
+TEST_F(ReceiveTest, TheRefusedPartsOfOneCollectionAreToldInOneBox)
+{
+    useTimer("2");
+    meetState().PrelimAnswer = 0;
+    QByteArray burst = pushedheats::daktronic(1, 1, kHeat1);
+    for (int heat = 2; heat <= 80; ++heat)
+        burst += "EVENT   1  HEAT" + QByteArray::number(heat).rightJustified(2, ' ') + "\r\n"; // no LAP block
+    burst += pushedheats::daktronic(1, 90, kHeat2);
+    expectMsg(QString(), storedMessage(1, 1), vb::OK);
+    expectMsg(QString(), QStringLiteral("Error in data file, re transmit!"), vb::OK);
+    expectMsg(QString(), storedMessage(1, 90), vb::OK);
+    ASSERT_TRUE(m_peer.write(burst));
+    ASSERT_TRUE(scriptDone());
+    runUntil([this] { return m_port.rThreshold() == 1; });
+    QTest::qWait(200);
+    verifyPrompts();
+    EXPECT_EQ(raceFiles(), (QStringList{QStringLiteral("DKF00101.QV"), QStringLiteral("DKF00190.QV")}));
 }

@@ -27,12 +27,38 @@ private:
     QEventLoop& m_loop;
 };
 
+// Puts the window over the others as it is shown. A window shown again keeps its old place in the
+// server's stack, beneath the windows made since, where no window manager raises it.
+class RaiseWhenShown final : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            w->raise();
+            w->activateWindow();
+        }
+        return false;
+    }
+};
+
 int runInLocalLoop(QWidget* w)
 {
     if (!w)
         return 0;
-    if (auto* d = qobject_cast<QDialog*>(w))
-        return d->exec();
+    RaiseWhenShown raise;
+    QPointer<QWidget> shown(w);
+    w->installEventFilter(&raise);
+    const auto done = [&] {
+        if (shown)
+            shown->removeEventFilter(&raise);
+    };
+    if (auto* d = qobject_cast<QDialog*>(w)) {
+        const int result = d->exec();
+        done();
+        return result;
+    }
     QEventLoop loop;
     HideWatcher watcher(loop);
     QPointer<QWidget> guard(w);
@@ -46,6 +72,7 @@ int runInLocalLoop(QWidget* w)
         guard->removeEventFilter(&watcher);
         guard->setWindowModality(previous);
     }
+    done();
     return 0;
 }
 

@@ -252,6 +252,7 @@ void ENTERINGRESULTS::buildControls()
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("Panel"));
     auto* side = new QVBoxLayout(panel);
+    side->setSpacing(4);
     cmdInsert = ctl::button(panel, QStringLiteral("cmdInsert"), S(loadmsg::InsertAthlete));
     CmdBrandNew = ctl::button(panel, QStringLiteral("CmdBrandNew"),
                               QStringLiteral("Insert Athlete(&2)  (not in meet yet)"));
@@ -351,9 +352,10 @@ void ENTERINGRESULTS::buildControls()
     side->addWidget(CmdViewAllTimes);
 
     // The timer panel: one frame per timing family, at most one shown. The screen's own controls of
-    // those frames are placed in them.
+    // those frames are placed in them. It stands right under the commands, so that its frame shows
+    // without the column being scrolled on a screen of 768 lines; the options follow it.
     Timers = new TimerPanel(m_state, panel);
-    side->addWidget(Timers);
+    side->insertWidget(side->indexOf(CMDEXIT) + 1, Timers);
     const auto frameOf = [this](const char* name) {
         return Timers->findChild<QGroupBox*>(QString::fromLatin1(name));
     };
