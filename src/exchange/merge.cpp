@@ -480,7 +480,8 @@ private:
     QHash<int, QSet<qint64>> m_finalsWritten; // by event, the entries the merge wrote a finals result into
     QHash<int, QSet<qint64>> m_prelimsWritten; // by event, the entries the merge wrote a prelims result into
     SdifFinalLineUps m_lineUps;
-    Statement m_insertAthlete, m_deleteSplit, m_insertSplit, m_insertEntry, m_updateEntry, m_finalScratch;
+    Statement m_insertAthlete, m_deleteSplit, m_insertSplit, m_insertEntry, m_updateEntry, m_finalScratch,
+        m_notFinalScratched;
     std::optional<SdifRelayLegs> m_legs;
 };
 
@@ -527,6 +528,8 @@ void Importer::run(const MergeFileContents& file)
         "MULTI=coalesce(?, MULTI), SUBB=coalesce(?, SUBB), HASCHANGED=-1, OVC=coalesce(?, OVC, 0), "
         "EXHIBITION=coalesce(?, EXHIBITION, 0) WHERE EID=?"));
     m_finalScratch = m_db.prepare(QStringLiteral("UPDATE entries SET FINALSCR = ? WHERE EID = ?"));
+    m_notFinalScratched = m_db.prepare(
+        QStringLiteral("UPDATE entries SET FINALSCR = 'N' WHERE EID = ? AND trim(ifnull(FINALSCR, '')) = ''"));
     m_legs.emplace(m_db);
     m_lineUps = SdifFinalLineUps(m_db, m_plan.finalsSwum);
 
@@ -660,6 +663,10 @@ qint64 Importer::writeEntry(qint64 existing, const QVariantList& values, const Q
     sdifNotePrelimsEvent(values, prelims);
     for (const int event : std::as_const(prelims))
         m_prelimsWritten[event].insert(eid);
+    // A result row holds no final scratch unless marked, as the save writes every row it saves; the
+    // scoring run takes a tie only between rows marked so.
+    if (!finals.isEmpty() || !prelims.isEmpty())
+        m_notFinalScratched.execute({eid});
     return eid;
 }
 

@@ -363,6 +363,8 @@ protected:
         return value(S("SELECT CompleteRes FROM events WHERE EVENTNUM = ?"), {event}).toString();
     }
 
+    static std::string lines(const QStringList& rows) { return rows.join(QLatin1Char('\n')).toStdString(); }
+
     QStringList shown; // the reports previewed
     ReportPreviewHandler m_preview;
     int m_exports = 0; // merge files written
@@ -857,7 +859,6 @@ TEST_F(MergedScoresTest, AFinalScratchMadeOnOneComputerReachesTheOther)
             out << rs.field(0).toString();
         return out;
     };
-    const auto lines = [](const QStringList& rows) { return rows.join(QLatin1Char('\n')).toStdString(); };
     const QString file = home() + S("/MERGEev12-12.CVF");
     startBothComputers(meetFileOf("data1"), false);
     use("data1");
@@ -1174,6 +1175,185 @@ TEST_F(MergedScoresTest, AFinalSeededOnOneComputerArrivesWithItsLineUpUnlessTheO
         EXPECT_EQ(column(finalOf), swum2);
         EXPECT_EQ(column(prelimsOf), prelimsRead);
         EXPECT_EQ(completeRes(14), S("Y"));
+    }
+}
+
+// One meet of many shapes on two computers, in a meet entered by time and in one entered by heat and
+// lane: computer 2 is a copy of computer 1 made before the results. Computer 1 swims a timed final
+// with a tie, a DQ, a no-show and an exhibition swim, a prelims/finals swim with a final scratch and
+// its final, a mixed event, a diving timed final with a tie and a DQ, a diving prelims/finals event,
+// a relay, and the prelims of an event whose final its save seeds and nobody swims yet; the prelims
+// of one more event are swum heat 1 on computer 1 and heat 2 on computer 2. Each merges the other's
+// "Export for Merge": every field the results, seeding and scratches write, and each event's
+// completeness mark, is then the same on both computers, before a scoring run and after the same run
+// on both; each computer's next file merged on the other changes nothing and asks nothing. What the
+// merge file does not carry stays out of the comparison (a DQ's code text, the timing fields, the
+// scratch pad's mark, which arrives as the scratch code); a sub event number outside a multi-age
+// event reads as none, and an event is complete or not.
+TEST_F(MergedScoresTest, EveryShapeOfTheMeetMergesBothWaysToTheSameRows)
+{
+    struct Swimmer {
+        const char* first;
+        const char* last;
+        const char* sex;
+        int team;
+    };
+    const Swimmer people[] = {{"Ava", "Ant", "F", 1}, {"Bo", "Bee", "F", 2}, {"Cy", "Cat", "F", 1},
+                              {"Di", "Dog", "F", 2}, {"Em", "Eel", "F", 1}, {"Fay", "Fox", "F", 2},
+                              {"Gus", "Gnu", "M", 1}, {"Hal", "Hen", "M", 2}, {"Ike", "Ibis", "M", 1},
+                              {"Jon", "Jay", "M", 2}};
+    QList<int> girls, boys;
+    for (const Swimmer& p : people)
+        (QString::fromLatin1(p.sex) == QLatin1String("F") ? girls : boys)
+            << addAthlete(S(p.first), S(p.last), S("12"), S(p.sex), p.team);
+    exec(S("UPDATE athletes SET IR = 'I'"));
+    addEvent({.number = 20});                                            // timed final
+    addEvent({.number = 21, .format = S("4"), .lanes = S("8/4")});      // prelims/finals, a final scratch
+    addEvent({.number = 22, .sex = S("MIXED")});                         // mixed timed final
+    addEvent({.number = 23, .stroke = S("DIVING"), .distance = 1, .shortStroke = S("Diving")});
+    addEvent({.number = 24, .format = S("4"), .stroke = S("DIVING"), .distance = 3, .shortStroke = S("Diving")});
+    addEvent({.number = 25, .ir = S("R"), .distance = 200});             // relay timed final
+    addEvent({.number = 26, .format = S("4"), .lanes = S("8/4")});      // final seeded, not swum
+    addEvent({.number = 27, .format = S("4"), .lanes = S("8/4")});      // prelims heats on both computers
+    addEvent({.number = 28, .sex = S("BOYS")});                          // a scratch typed, one on the pad
+    for (int k = 0; k < 6; ++k) {
+        const QString seed = QString::number(40 + k) + S(".00");
+        seeded(girls.at(k), 20, 1, 1 + k, false,
+               k == 5 ? QVariantMap{{S("seedtime"), seed}, {S("EXHIBITION"), -1}} : QVariantMap{{S("seedtime"), seed}});
+        seeded(girls.at(k), 21, 1, 1 + k, true, {{S("seedtime"), seed}});
+        seeded(girls.at(k), 23, 1, 1 + k, false, {{S("seedtime"), S(".95")}});
+        seeded(girls.at(k), 24, 1, 1 + k, true, {{S("seedtime"), QString::number(200 + k) + S(".00")}});
+        seeded(girls.at(k), 26, 1, 1 + k, true, {{S("seedtime"), seed}});
+        seeded(girls.at(k), 27, 1 + k / 3, 3 + k % 3, true, {{S("seedtime"), seed}});
+    }
+    for (int k = 0; k < 4; ++k)
+        seeded(k < 2 ? girls.at(k) : boys.at(k - 2), 22, 1, 3 + k, false, {{S("seedtime"), S("70.00")}});
+    for (int k = 0; k < 4; ++k)
+        seeded(boys.at(k), 28, 1, 3 + k, false, {{S("seedtime"), S("35.00")}});
+    // Each team's relay with its final legs, as the relay entries screen stores them.
+    QList<int> relays;
+    for (int k = 0; k < 2; ++k) {
+        relays << addAthlete(S("A"), k ? S("Riverside") : S("Lakeside"), S("0"), S("F"), 1 + k);
+        exec(S("UPDATE athletes SET IR = 'R' WHERE ID = ?"), {relays.last()});
+        const int eid =
+            seeded(relays.last(), 25, 1, 4 + k, false, {{S("seedtime"), S("140.00")}, {S("RI"), S("R")}});
+        for (int leg = 0; leg < 3; ++leg)
+            exec(S("INSERT INTO relaynames (RELAYID, TEAM, LETTER, SEX, NAMEE, POSITION, EVENT, \"ROUND\") VALUES "
+                   "(?, ?, 'A', 'F', ?, ?, 25, 'F')"),
+                 {eid, 1 + k, girls.at(2 * leg + k), leg + 1});
+    }
+    const QString legs = S("SELECT r.EVENT || ' ' || t.NAMEE || ' ' || r.LETTER || ' ' || r.\"ROUND\" || r.POSITION || "
+                           "' ' || trim(a.LAST) FROM relaynames r JOIN athletes a ON a.ID = r.NAMEE JOIN teams t ON "
+                           "t.TEAMID = r.TEAM ORDER BY 1");
+    const QString key = S("e.EVENT || ' ' || trim(a.LAST) || ' ' || trim(a.FIRST)");
+    // Every field the results, seeding and scratches write, by event and swimmer.
+    const QString stored =
+        S("SELECT %1 || ': ' || ifnull(e.SEEDTIME, '') || '|' || trim(ifnull(e.PRELIMTIME, '')) || '|' || "
+          "CASE WHEN ifnull(e.scr, 0) = -1 AND trim(ifnull(e.FINALTIME, '')) = '' THEN '9999.77' ELSE "
+          "trim(ifnull(e.FINALTIME, '')) END || '|' || ifnull(e.PRELIMHEAT, 0) || '/' || ifnull(e.PRELIMLANE, 0) || '|' "
+          "|| ifnull(e.FINALHEAT, 0) || '/' || ifnull(e.FINALLANE, 0) || '|' || ifnull(e.PRELIMPLACE, 0) || '|' || "
+          "ifnull(e.FINALPLACE, 0) || '|' || val(ifnull(e.FINALPOINTS, 0)) || '|' || ifnull(e.scoreplace, 0) || '|' "
+          "|| ifnull(e.FINALSCR, '') || '|' || ifnull(e.EXHIBITION, 0) || '|' || ifnull(e.MULTI, 0) FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID WHERE e.EVENT >= 20 ORDER BY 1")
+            .arg(key);
+    const auto standing = [&] {
+        QStringList out = column(stored);
+        out << column(legs);
+        out << column(S("SELECT EVENTNUM || CASE WHEN CompleteRes = 'Y' THEN ' complete' ELSE ' not complete' END "
+                        "FROM events WHERE EVENTNUM >= 20 ORDER BY EVENTNUM"));
+        return out;
+    };
+    const QStringList lanes6{S("3000"), S("3100"), S("3100"), S("DQ"), S("NS"), S("2900")};
+    const QByteArray start = meetFileOf("data1");
+    for (const bool heatLane : {false, true}) {
+        SCOPED_TRACE(heatLane ? "by heat and lane" : "by time");
+        startBothComputers(start, heatLane);
+        const auto laneTimes = [&](int heat, const QStringList& times, int firstLane) {
+            for (int k = 0; k < times.size(); ++k) {
+                EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(heat, firstLane + k), TimeCol, times.at(k)))
+                    << heat << "/" << firstLane + k;
+            }
+        };
+        use("data1");
+        scratchOnPadByEvent(28, S("Ibis, Ike"));
+        runScreen([&](ENTERINGRESULTS*) {
+            show(20);
+            laneTimes(1, lanes6, 1);
+            show(28);
+            laneTimes(1, {S("3000"), S("SCR")}, 3);
+            laneTimes(1, {S("3100")}, 6);
+            show(22);
+            laneTimes(1, {S("3300"), S("3200"), S("3250"), S("3150")}, 3);
+            show(23);
+            typeByName({{S("AVA ANT"), S("30000")}, {S("BO BEE"), S("25000")}, {S("CY CAT"), S("25000")},
+                        {S("DI DOG"), S("d")}, {S("EM EEL"), S("20000")}, {S("FAY FOX"), S("19000")}});
+            show(25);
+            laneTimes(1, {S("14000"), S("13900")}, 4);
+            show(26, "P");
+            laneTimes(1, {S("3000"), S("3050"), S("3100"), S("3150"), S("3200"), S("3250")}, 1);
+            show(27, "P");
+            laneTimes(1, {S("3000"), S("3080"), S("3100")}, 3);
+            show(21, "P");
+            laneTimes(1, {S("2500"), S("2550"), S("2595"), S("2610"), S("2650"), S("2700")}, 1);
+            clickCell(S("TDBGrid1"), rowNamed(S("CY CAT")), ScrFinalCol);
+            click(S("OptPF(2)"));
+            typeByName({{S("AVA ANT"), S("2490")}, {S("BO BEE"), S("2540")}, {S("DI DOG"), S("2600")},
+                        {S("EM EEL"), S("2640")}});
+            show(24, "P");
+            typeByName({{S("AVA ANT"), S("28000")}, {S("BO BEE"), S("27000")}, {S("CY CAT"), S("26000")},
+                        {S("DI DOG"), S("25000")}, {S("EM EEL"), S("24000")}, {S("FAY FOX"), S("23000")}});
+            onModal(S("frmdiverfinals"), [&](QWidget*) {
+                type(S("txtnumfinaldivers"), S("4"));
+                click(S("cmdok"));
+            });
+            click(S("OptPF(2)"));
+            typeByName({{S("AVA ANT"), S("25000")}, {S("BO BEE"), S("27000")}, {S("CY CAT"), S("29000")},
+                        {S("DI DOG"), S("31000")}});
+            show(1);
+            click(S("CMDEXIT"));
+        });
+        verifyPrompts();
+        const QString fileOf1 = home() + QStringLiteral("/MERGEev20-28-1-%1.CVF").arg(heatLane);
+        exportFromResultsScreen(20, fileOf1, S("Saved 10 Swimmers and 2 relays."), 28, "F");
+
+        use("data2");
+        runScreen([&](ENTERINGRESULTS*) {
+            show(27, "P");
+            laneTimes(2, {S("2950"), S("3050"), S("3150")}, 3);
+            show(1);
+            click(S("CMDEXIT"));
+        });
+        verifyPrompts();
+        const QString fileOf2 = home() + QStringLiteral("/MERGEev20-28-2-%1.CVF").arg(heatLane);
+        exportFromResultsScreen(20, fileOf2, S("Saved 10 Swimmers and 0 relays."), 28, "F");
+
+        const QString named = S("\r\r") + S(mergemsg::PrelimsPlacedAgain).arg(27);
+        mergeFromMenu(fileOf1, S("Merged 41 Swimmers and 2 Relays.") + named);
+        const QStringList on2 = standing();
+        use("data1");
+        mergeFromMenu(fileOf2, S("Merged 3 Swimmers and 0 Relays.") + named);
+        const QStringList on1 = standing();
+        EXPECT_EQ(lines(on1), lines(on2));
+        const QStringList scores1 = scoreEvents(20, 28);
+        verifyPrompts();
+        const QStringList scored1 = standing();
+        use("data2");
+        EXPECT_EQ(scoreEvents(20, 28), scores1);
+        verifyPrompts();
+        EXPECT_EQ(lines(standing()), lines(scored1)) << "after the same scoring run";
+
+        // Each computer's next file changes nothing on the other, and asks nothing.
+        const QString again2 = home() + QStringLiteral("/MERGEev20-28-2again-%1.CVF").arg(heatLane);
+        exportFromResultsScreen(20, again2, S("Saved 10 Swimmers and 2 relays."), 28, "F");
+        const QStringList before2 = standing();
+        use("data1");
+        const QString again1 = home() + QStringLiteral("/MERGEev20-28-1again-%1.CVF").arg(heatLane);
+        exportFromResultsScreen(20, again1, S("Saved 10 Swimmers and 2 relays."), 28, "F");
+        const QStringList before1 = standing();
+        mergeFromMenu(again2, S("Merged 44 Swimmers and 2 Relays."));
+        EXPECT_EQ(lines(standing()), lines(before1));
+        use("data2");
+        mergeFromMenu(again1, S("Merged 44 Swimmers and 2 Relays."));
+        EXPECT_EQ(lines(standing()), lines(before2));
     }
 }
 
