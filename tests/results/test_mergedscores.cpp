@@ -1181,7 +1181,7 @@ TEST_F(MergedScoresTest, AFinalSeededOnOneComputerArrivesWithItsLineUpUnlessTheO
 // One meet of many shapes on two computers, in a meet entered by time and in one entered by heat and
 // lane: computer 2 is a copy of computer 1 made before the results. Computer 1 swims a timed final
 // with a tie, a DQ, a no-show and an exhibition swim, a prelims/finals swim with a final scratch and
-// its final, a mixed event, a diving timed final with a tie and a DQ, a diving prelims/finals event,
+// its final, a mixed event, a multi-age timed final, a diving timed final with a tie and a DQ, a diving prelims/finals event,
 // a relay, and the prelims of an event whose final its save seeds and nobody swims yet; the prelims
 // of one more event are swum heat 1 on computer 1 and heat 2 on computer 2. Each merges the other's
 // "Export for Merge": every field the results, seeding and scratches write, and each event's
@@ -1216,6 +1216,12 @@ TEST_F(MergedScoresTest, EveryShapeOfTheMeetMergesBothWaysToTheSameRows)
     addEvent({.number = 26, .format = S("4"), .lanes = S("8/4")});      // final seeded, not swum
     addEvent({.number = 27, .format = S("4"), .lanes = S("8/4")});      // prelims heats on both computers
     addEvent({.number = 28, .sex = S("BOYS")});                          // a scratch typed, one on the pad
+    // A multi-age timed final of two sub groups, 11-12 and 13-14.
+    for (const char* sub : {"A", "B"})
+        addEvent({.number = 29, .multiAge = S("YES"), .sub = S(sub),
+                  .subAgeGroup = QString::fromLatin1(sub) == QLatin1String("A") ? S("11-12") : S("13-14"),
+                  .subLow = QString::fromLatin1(sub) == QLatin1String("A") ? S("11") : S("13"),
+                  .subHigh = QString::fromLatin1(sub) == QLatin1String("A") ? S("12") : S("14")});
     for (int k = 0; k < 6; ++k) {
         const QString seed = QString::number(40 + k) + S(".00");
         seeded(girls.at(k), 20, 1, 1 + k, false,
@@ -1230,6 +1236,13 @@ TEST_F(MergedScoresTest, EveryShapeOfTheMeetMergesBothWaysToTheSameRows)
         seeded(k < 2 ? girls.at(k) : boys.at(k - 2), 22, 1, 3 + k, false, {{S("seedtime"), S("70.00")}});
     for (int k = 0; k < 4; ++k)
         seeded(boys.at(k), 28, 1, 3 + k, false, {{S("seedtime"), S("35.00")}});
+    for (int k = 0; k < 4; ++k) {
+        const int girl = k < 2 ? girls.at(k) : addAthlete(k == 2 ? S("Kim") : S("Lu"), k == 2 ? S("Kea") : S("Lark"),
+                                                          S("14"), S("F"), 1 + k % 2);
+        exec(S("UPDATE athletes SET IR = 'I' WHERE ID = ?"), {girl});
+        seeded(girl, 29, 1, 3 + k, false,
+               {{S("seedtime"), S("75.00")}, {S("multi"), k < 2 ? 1 : 2}, {S("subb"), k < 2 ? S("A") : S("B")}});
+    }
     // Each team's relay with its final legs, as the relay entries screen stores them.
     QList<int> relays;
     for (int k = 0; k < 2; ++k) {
@@ -1281,6 +1294,8 @@ TEST_F(MergedScoresTest, EveryShapeOfTheMeetMergesBothWaysToTheSameRows)
             show(28);
             laneTimes(1, {S("3000"), S("SCR")}, 3);
             laneTimes(1, {S("3100")}, 6);
+            show(29);
+            laneTimes(1, {S("3900"), S("3800"), S("3700"), S("3750")}, 3);
             show(22);
             laneTimes(1, {S("3300"), S("3200"), S("3250"), S("3150")}, 3);
             show(23);
@@ -1313,7 +1328,7 @@ TEST_F(MergedScoresTest, EveryShapeOfTheMeetMergesBothWaysToTheSameRows)
         });
         verifyPrompts();
         const QString fileOf1 = home() + QStringLiteral("/MERGEev20-28-1-%1.CVF").arg(heatLane);
-        exportFromResultsScreen(20, fileOf1, S("Saved 10 Swimmers and 2 relays."), 28, "F");
+        exportFromResultsScreen(20, fileOf1, S("Saved 12 Swimmers and 2 relays."), 29, "F");
 
         use("data2");
         runScreen([&](ENTERINGRESULTS*) {
@@ -1324,37 +1339,36 @@ TEST_F(MergedScoresTest, EveryShapeOfTheMeetMergesBothWaysToTheSameRows)
         });
         verifyPrompts();
         const QString fileOf2 = home() + QStringLiteral("/MERGEev20-28-2-%1.CVF").arg(heatLane);
-        exportFromResultsScreen(20, fileOf2, S("Saved 10 Swimmers and 0 relays."), 28, "F");
+        exportFromResultsScreen(20, fileOf2, S("Saved 12 Swimmers and 0 relays."), 29, "F");
 
         const QString named = S("\r\r") + S(mergemsg::PrelimsPlacedAgain).arg(27);
-        mergeFromMenu(fileOf1, S("Merged 41 Swimmers and 2 Relays.") + named);
+        mergeFromMenu(fileOf1, S("Merged 45 Swimmers and 2 Relays.") + named);
         const QStringList on2 = standing();
         use("data1");
         mergeFromMenu(fileOf2, S("Merged 3 Swimmers and 0 Relays.") + named);
         const QStringList on1 = standing();
         EXPECT_EQ(lines(on1), lines(on2));
-        const QStringList scores1 = scoreEvents(20, 28);
+        const QStringList scores1 = scoreEvents(20, 29);
         verifyPrompts();
         const QStringList scored1 = standing();
         use("data2");
-        EXPECT_EQ(scoreEvents(20, 28), scores1);
+        EXPECT_EQ(scoreEvents(20, 29), scores1);
         verifyPrompts();
         EXPECT_EQ(lines(standing()), lines(scored1)) << "after the same scoring run";
 
         // Each computer's next file changes nothing on the other, and asks nothing.
         const QString again2 = home() + QStringLiteral("/MERGEev20-28-2again-%1.CVF").arg(heatLane);
-        exportFromResultsScreen(20, again2, S("Saved 10 Swimmers and 2 relays."), 28, "F");
+        exportFromResultsScreen(20, again2, S("Saved 12 Swimmers and 2 relays."), 29, "F");
         const QStringList before2 = standing();
         use("data1");
         const QString again1 = home() + QStringLiteral("/MERGEev20-28-1again-%1.CVF").arg(heatLane);
-        exportFromResultsScreen(20, again1, S("Saved 10 Swimmers and 2 relays."), 28, "F");
+        exportFromResultsScreen(20, again1, S("Saved 12 Swimmers and 2 relays."), 29, "F");
         const QStringList before1 = standing();
-        mergeFromMenu(again2, S("Merged 44 Swimmers and 2 Relays."));
+        mergeFromMenu(again2, S("Merged 48 Swimmers and 2 Relays."));
         EXPECT_EQ(lines(standing()), lines(before1));
         use("data2");
-        mergeFromMenu(again1, S("Merged 44 Swimmers and 2 Relays."));
-        EXPECT_EQ(lines(standing()), lines(before2));
-    }
+        mergeFromMenu(again1, S("Merged 48 Swimmers and 2 Relays."));
+        EXPECT_EQ(lines(standing()), lines(before2));    }
 }
 
 // A prelims/finals event: computer 2 swims the prelims (their save seeds its final), computer 1
