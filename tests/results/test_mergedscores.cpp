@@ -1181,7 +1181,7 @@ TEST_F(MergedScoresTest, AFinalSeededOnOneComputerArrivesWithItsLineUpUnlessTheO
 // One meet of many shapes on two computers, in a meet entered by time and in one entered by heat and
 // lane: computer 2 is a copy of computer 1 made before the results. Computer 1 swims a timed final
 // with a tie, a DQ, a no-show and an exhibition swim, a prelims/finals swim with a final scratch and
-// its final, a mixed event, a multi-age timed final, a diving timed final with a tie and a DQ, a diving prelims/finals event,
+// its final, A, B and C finals, a mixed event, a multi-age timed final, a diving timed final with a tie and a DQ, a diving prelims/finals event,
 // a relay, and the prelims of an event whose final its save seeds and nobody swims yet; the prelims
 // of one more event are swum heat 1 on computer 1 and heat 2 on computer 2. Each merges the other's
 // "Export for Merge": every field the results, seeding and scratches write, and each event's
@@ -1216,6 +1216,7 @@ TEST_F(MergedScoresTest, EveryShapeOfTheMeetMergesBothWaysToTheSameRows)
     addEvent({.number = 26, .format = S("4"), .lanes = S("8/4")});      // final seeded, not swum
     addEvent({.number = 27, .format = S("4"), .lanes = S("8/4")});      // prelims heats on both computers
     addEvent({.number = 28, .sex = S("BOYS")});                          // a scratch typed, one on the pad
+    addEvent({.number = 30, .format = S("6"), .lanes = S("8/2")});     // A, B and C finals of two lanes
     // A multi-age timed final of two sub groups, 11-12 and 13-14.
     for (const char* sub : {"A", "B"})
         addEvent({.number = 29, .multiAge = S("YES"), .sub = S(sub),
@@ -1231,6 +1232,7 @@ TEST_F(MergedScoresTest, EveryShapeOfTheMeetMergesBothWaysToTheSameRows)
         seeded(girls.at(k), 24, 1, 1 + k, true, {{S("seedtime"), QString::number(200 + k) + S(".00")}});
         seeded(girls.at(k), 26, 1, 1 + k, true, {{S("seedtime"), seed}});
         seeded(girls.at(k), 27, 1 + k / 3, 3 + k % 3, true, {{S("seedtime"), seed}});
+        seeded(girls.at(k), 30, 1, 1 + k, true, {{S("seedtime"), seed}});
     }
     for (int k = 0; k < 4; ++k)
         seeded(k < 2 ? girls.at(k) : boys.at(k - 2), 22, 1, 3 + k, false, {{S("seedtime"), S("70.00")}});
@@ -1296,6 +1298,11 @@ TEST_F(MergedScoresTest, EveryShapeOfTheMeetMergesBothWaysToTheSameRows)
             laneTimes(1, {S("3100")}, 6);
             show(29);
             laneTimes(1, {S("3900"), S("3800"), S("3700"), S("3750")}, 3);
+            show(30, "P");
+            laneTimes(1, {S("3000"), S("3010"), S("3020"), S("3030"), S("3040"), S("3050")}, 1);
+            click(S("OptPF(2)"));
+            typeByName({{S("AVA ANT"), S("2990")}, {S("BO BEE"), S("2995")}, {S("CY CAT"), S("3000")},
+                        {S("DI DOG"), S("2980")}, {S("EM EEL"), S("2900")}, {S("FAY FOX"), S("3100")}});
             show(22);
             laneTimes(1, {S("3300"), S("3200"), S("3250"), S("3150")}, 3);
             show(23);
@@ -1328,7 +1335,7 @@ TEST_F(MergedScoresTest, EveryShapeOfTheMeetMergesBothWaysToTheSameRows)
         });
         verifyPrompts();
         const QString fileOf1 = home() + QStringLiteral("/MERGEev20-28-1-%1.CVF").arg(heatLane);
-        exportFromResultsScreen(20, fileOf1, S("Saved 12 Swimmers and 2 relays."), 29, "F");
+        exportFromResultsScreen(20, fileOf1, S("Saved 12 Swimmers and 2 relays."), 30, "F");
 
         use("data2");
         runScreen([&](ENTERINGRESULTS*) {
@@ -1339,35 +1346,35 @@ TEST_F(MergedScoresTest, EveryShapeOfTheMeetMergesBothWaysToTheSameRows)
         });
         verifyPrompts();
         const QString fileOf2 = home() + QStringLiteral("/MERGEev20-28-2-%1.CVF").arg(heatLane);
-        exportFromResultsScreen(20, fileOf2, S("Saved 12 Swimmers and 0 relays."), 29, "F");
+        exportFromResultsScreen(20, fileOf2, S("Saved 12 Swimmers and 0 relays."), 30, "F");
 
         const QString named = S("\r\r") + S(mergemsg::PrelimsPlacedAgain).arg(27);
-        mergeFromMenu(fileOf1, S("Merged 45 Swimmers and 2 Relays.") + named);
+        mergeFromMenu(fileOf1, S("Merged 51 Swimmers and 2 Relays.") + named);
         const QStringList on2 = standing();
         use("data1");
         mergeFromMenu(fileOf2, S("Merged 3 Swimmers and 0 Relays.") + named);
         const QStringList on1 = standing();
         EXPECT_EQ(lines(on1), lines(on2));
-        const QStringList scores1 = scoreEvents(20, 29);
+        const QStringList scores1 = scoreEvents(20, 30);
         verifyPrompts();
         const QStringList scored1 = standing();
         use("data2");
-        EXPECT_EQ(scoreEvents(20, 29), scores1);
+        EXPECT_EQ(scoreEvents(20, 30), scores1);
         verifyPrompts();
         EXPECT_EQ(lines(standing()), lines(scored1)) << "after the same scoring run";
 
         // Each computer's next file changes nothing on the other, and asks nothing.
         const QString again2 = home() + QStringLiteral("/MERGEev20-28-2again-%1.CVF").arg(heatLane);
-        exportFromResultsScreen(20, again2, S("Saved 12 Swimmers and 2 relays."), 29, "F");
+        exportFromResultsScreen(20, again2, S("Saved 12 Swimmers and 2 relays."), 30, "F");
         const QStringList before2 = standing();
         use("data1");
         const QString again1 = home() + QStringLiteral("/MERGEev20-28-1again-%1.CVF").arg(heatLane);
-        exportFromResultsScreen(20, again1, S("Saved 12 Swimmers and 2 relays."), 29, "F");
+        exportFromResultsScreen(20, again1, S("Saved 12 Swimmers and 2 relays."), 30, "F");
         const QStringList before1 = standing();
-        mergeFromMenu(again2, S("Merged 48 Swimmers and 2 Relays."));
+        mergeFromMenu(again2, S("Merged 54 Swimmers and 2 Relays."));
         EXPECT_EQ(lines(standing()), lines(before1));
         use("data2");
-        mergeFromMenu(again1, S("Merged 48 Swimmers and 2 Relays."));
+        mergeFromMenu(again1, S("Merged 54 Swimmers and 2 Relays."));
         EXPECT_EQ(lines(standing()), lines(before2));    }
 }
 
