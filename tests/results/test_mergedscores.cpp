@@ -1180,16 +1180,18 @@ TEST_F(MergedScoresTest, AFinalSeededOnOneComputerArrivesWithItsLineUpUnlessTheO
 
 // One meet of many shapes on two computers, in a meet entered by time and in one entered by heat and
 // lane: computer 2 is a copy of computer 1 made before the results. Computer 1 swims a timed final
-// with a tie, a DQ, a no-show and an exhibition swim, a prelims/finals swim with a final scratch and
-// its final, A, B and C finals, a mixed event, a multi-age timed final, a diving timed final with a tie and a DQ, a diving prelims/finals event,
-// a relay, and the prelims of an event whose final its save seeds and nobody swims yet; the prelims
-// of one more event are swum heat 1 on computer 1 and heat 2 on computer 2. Each merges the other's
-// "Export for Merge": every field the results, seeding and scratches write, and each event's
-// completeness mark, is then the same on both computers, before a scoring run and after the same run
-// on both; each computer's next file merged on the other changes nothing and asks nothing. What the
-// merge file does not carry stays out of the comparison (a DQ's code text, the timing fields, the
-// scratch pad's mark, which arrives as the scratch code); a sub event number outside a multi-age
-// event reads as none, and an event is complete or not.
+// with a tie, a DQ, a no-show, an exhibition swim and splits, a scratch typed and one from the
+// scratch pad, a prelims/finals swim with a final scratch and its final, A, B and C finals, a mixed
+// event, a multi-age timed final, a diving timed final with a tie and a DQ, a diving prelims/finals
+// event, a relay with its legs and splits, and the prelims of an event whose final its save seeds
+// and nobody swims yet; the prelims of one more event are swum heat 1 on computer 1 and heat 2 on
+// computer 2. Each merges the other's "Export for Merge": every field the results, seeding and
+// scratches write, and each event's completeness mark, is then the same on both computers, before a
+// scoring run and after the same run on both; each computer's next file merged on the other changes
+// nothing and asks nothing. What the merge file does not carry stays out of the comparison (a DQ's
+// code text, the timing fields, the scratch pad's mark, which arrives as the scratch code); a split
+// compares by its seconds (the merge keeps the file's text of it), a sub event number outside a
+// multi-age event reads as none, and an event is complete or not.
 TEST_F(MergedScoresTest, EveryShapeOfTheMeetMergesBothWaysToTheSameRows)
 {
     struct Swimmer {
@@ -1238,9 +1240,12 @@ TEST_F(MergedScoresTest, EveryShapeOfTheMeetMergesBothWaysToTheSameRows)
         seeded(k < 2 ? girls.at(k) : boys.at(k - 2), 22, 1, 3 + k, false, {{S("seedtime"), S("70.00")}});
     for (int k = 0; k < 4; ++k)
         seeded(boys.at(k), 28, 1, 3 + k, false, {{S("seedtime"), S("35.00")}});
+    QList<int> older; // of teams 1 and 2
     for (int k = 0; k < 4; ++k) {
         const int girl = k < 2 ? girls.at(k) : addAthlete(k == 2 ? S("Kim") : S("Lu"), k == 2 ? S("Kea") : S("Lark"),
                                                           S("14"), S("F"), 1 + k % 2);
+        if (k >= 2)
+            older << girl;
         exec(S("UPDATE athletes SET IR = 'I' WHERE ID = ?"), {girl});
         seeded(girl, 29, 1, 3 + k, false,
                {{S("seedtime"), S("75.00")}, {S("multi"), k < 2 ? 1 : 2}, {S("subb"), k < 2 ? S("A") : S("B")}});
@@ -1252,10 +1257,10 @@ TEST_F(MergedScoresTest, EveryShapeOfTheMeetMergesBothWaysToTheSameRows)
         exec(S("UPDATE athletes SET IR = 'R' WHERE ID = ?"), {relays.last()});
         const int eid =
             seeded(relays.last(), 25, 1, 4 + k, false, {{S("seedtime"), S("140.00")}, {S("RI"), S("R")}});
-        for (int leg = 0; leg < 3; ++leg)
+        for (int leg = 0; leg < 4; ++leg)
             exec(S("INSERT INTO relaynames (RELAYID, TEAM, LETTER, SEX, NAMEE, POSITION, EVENT, \"ROUND\") VALUES "
                    "(?, ?, 'A', 'F', ?, ?, 25, 'F')"),
-                 {eid, 1 + k, girls.at(2 * leg + k), leg + 1});
+                 {eid, 1 + k, leg < 3 ? girls.at(2 * leg + k) : older.at(k), leg + 1});
     }
     const QString legs = S("SELECT r.EVENT || ' ' || t.NAMEE || ' ' || r.LETTER || ' ' || r.\"ROUND\" || r.POSITION || "
                            "' ' || trim(a.LAST) FROM relaynames r JOIN athletes a ON a.ID = r.NAMEE JOIN teams t ON "
@@ -1273,11 +1278,25 @@ TEST_F(MergedScoresTest, EveryShapeOfTheMeetMergesBothWaysToTheSameRows)
     const auto standing = [&] {
         QStringList out = column(stored);
         out << column(legs);
+        out << column(S("SELECT s.EVENT || ' ' || trim(a.LAST) || ' ' || trim(a.FIRST) || ' ' || s.\"ROUND\" || "
+                        "s.SPLITNUM || ' ' || ifnull(s.dectime, '') FROM splits s JOIN athletes a ON a.ID = s.ATHLETE "
+                        "WHERE s.EVENT >= 20 ORDER BY 1"));
         out << column(S("SELECT EVENTNUM || CASE WHEN CompleteRes = 'Y' THEN ' complete' ELSE ' not complete' END "
                         "FROM events WHERE EVENTNUM >= 20 ORDER BY EVENTNUM"));
         return out;
     };
     const QStringList lanes6{S("3000"), S("3100"), S("3100"), S("DQ"), S("NS"), S("2900")};
+    // Splits typed in the splits editor of the row at heat/lane, the last row the result.
+    const auto typeSplits = [&](int heat, int lane, const QStringList& splits) {
+        clickCell(S("TDBGrid1"), rowOf(heat, lane), NameCol);
+        onModal(S("FRMSPLITT"), [&](QWidget*) {
+            for (int k = 0; k < splits.size(); ++k) {
+                EXPECT_TRUE(editCell(S("TDBGrid1"), k, 1, splits.at(k)));
+            }
+            click(S("cmdOK"));
+        });
+        click(S("cmdSplits"));
+    };
     const QByteArray start = meetFileOf("data1");
     for (const bool heatLane : {false, true}) {
         SCOPED_TRACE(heatLane ? "by heat and lane" : "by time");
@@ -1293,6 +1312,7 @@ TEST_F(MergedScoresTest, EveryShapeOfTheMeetMergesBothWaysToTheSameRows)
         runScreen([&](ENTERINGRESULTS*) {
             show(20);
             laneTimes(1, lanes6, 1);
+            typeSplits(1, 1, {S("1450")});
             show(28);
             laneTimes(1, {S("3000"), S("SCR")}, 3);
             laneTimes(1, {S("3100")}, 6);
@@ -1310,6 +1330,7 @@ TEST_F(MergedScoresTest, EveryShapeOfTheMeetMergesBothWaysToTheSameRows)
                         {S("DI DOG"), S("d")}, {S("EM EEL"), S("20000")}, {S("FAY FOX"), S("19000")}});
             show(25);
             laneTimes(1, {S("14000"), S("13900")}, 4);
+            typeSplits(1, 4, {S("2500"), S("5000"), S("11500")});
             show(26, "P");
             laneTimes(1, {S("3000"), S("3050"), S("3100"), S("3150"), S("3200"), S("3250")}, 1);
             show(27, "P");
