@@ -819,6 +819,10 @@ void Importer::individuals(const MergeBlock& b, qint64 team)
                             num(l, 131, 2), event, num(l, 136, 3), num(l, 133, 3), athlete, S("I"), --m_entryId};
         // A final seeded on the other computer and not swum there: its line-up, unless this one has its own.
         const qint64 existing = m_entries.value({athlete, event});
+        // A blank seed field says nothing of the seed (the export writes a blank seed so): a stored
+        // entry keeps its own.
+        if (existing > 0 && col(l, 89, 8).trimmed().isEmpty())
+            values[1] = QVariant();
         m_lineUps.note(values, existing, multiOf(mergeEventLetter(numberField)));
         bool finalPosition = false;
         if (!placeEntry(values, d.placing, d.heat, d.lane, existing > 0, finalPosition))

@@ -905,6 +905,9 @@ bool MeetImport::individuals(const SdifTeamBlock& b)
             placePrelims(values, r, 89, prelimHeatField, prelimLaneField);
         values << athlete << S("I") << --m_entryDbid;
         noteLineUp(values, r, IndividualEntry, m_entries.value({athlete, event}), multiOfLetter(q.letter));
+        // A blank seed field says nothing of the seed: a stored entry keeps its own.
+        if (m_s.option == 1 && seedField.trimmed().isEmpty() && m_entries.contains({athlete, event}))
+            values[1] = QVariant();
         bool finalPosition = false;
         if (!placeEntry(values, r, IndividualEntry, placing, heatLane && !diving, m_entries.contains({athlete, event}),
                         finalPosition))

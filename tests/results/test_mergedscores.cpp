@@ -711,7 +711,8 @@ TEST_F(MergedScoresTest, DivingScoredOnOneComputerReachesTheOtherThroughTheMerge
                              1 + k % 2);
     exec(S("UPDATE athletes SET IR = 'I'"));
     for (int k = 0; k < 5; ++k) {
-        seeded(divers.at(k), 10, 1, 1 + k, false, {{S("seedtime"), S(".95")}});
+        // Diver4 has no seed at all (older meets stored a blank one).
+        seeded(divers.at(k), 10, 1, 1 + k, false, {{S("seedtime"), k == 4 ? S(" ") : S(".95")}});
         seeded(divers.at(k), 11, 1, 1 + k, true, {{S("seedtime"), QString::number(200 + 10 * k) + S(".00")}});
     }
     const QString diverRows =
