@@ -146,6 +146,12 @@ void sdifNoteFinalsEvent(const QVariantList& values, QSet<int>& events)
         events.insert(values.at(EventNumber).toInt());
 }
 
+void sdifNotePrelimsEvent(const QVariantList& values, QSet<int>& events)
+{
+    if (!blankRound(values, PrelimTime))
+        events.insert(values.at(EventNumber).toInt());
+}
+
 QSet<int> sdifFinalsSwumThere(Database& db, const QSet<int>& events)
 {
     QSet<int> out;
@@ -183,6 +189,86 @@ void sdifNoteResultEvent(const QVariantList& values, QSet<int>& events)
 {
     if (!values.at(PrelimTime).toString().trimmed().isEmpty() || !values.at(FinalTime).toString().trimmed().isEmpty())
         events.insert(values.at(EventNumber).toInt());
+}
+
+SdifFinalLineUps::SdifFinalLineUps(Database& db, const QSet<int>& finalsSwumThere)
+{
+    Recordset events = db.openRecordset(
+        QStringLiteral("SELECT EVENTNUM, \"DESC\", MultiAge, SUB FROM events ORDER BY rowid"));
+    QSet<int> seen;
+    for (; !events.eof(); events.moveNext()) {
+        const int event = events.field(0).toInt();
+        if (seen.contains(event))
+            continue; // an event's first row holds its format
+        seen.insert(event);
+        if (!isPrelimFinalFormat(text(events.field(1)).left(1)) || finalsSwumThere.contains(event))
+            continue;
+        m_events.insert(event);
+        if (upperTrim(text(events.field(2))) == QLatin1String("YES"))
+            m_multiAge.insert(event);
+    }
+    Recordset entries = db.openRecordset(QStringLiteral(
+        "SELECT EID, EVENT, FINALHEAT, FINALLANE, MULTI, PRELIMHEAT, PRELIMLANE, PRELIMTIME, FINALTIME FROM entries "
+        "ORDER BY EID"));
+    for (; !entries.eof(); entries.moveNext()) {
+        const int event = entries.field(1).toInt();
+        if (!m_events.contains(event))
+            continue;
+        const Stored s{ValInt(text(entries.field(2))), ValInt(text(entries.field(3))),
+                       ValInt(text(entries.field(4)))};
+        m_stored.insert(entries.field(0).toLongLong(), s);
+        // A final is seeded from swum prelims: before them, finals fields that repeat the prelims heat
+        // and lane hold the heat and lane entered (older entry screens kept them there), no line-up.
+        const bool prelimsSwum = !text(entries.field(7)).trimmed().isEmpty();
+        const bool entered = s.heat == ValInt(text(entries.field(5))) && s.lane == ValInt(text(entries.field(6)));
+        if ((s.heat > 0 || s.lane > 0) && (prelimsSwum || !entered))
+            m_held.insert({event, subOf(event, s.multi)});
+        if (!text(entries.field(8)).trimmed().isEmpty())
+            m_swumHere.insert(event);
+    }
+}
+
+void SdifFinalLineUps::note(const QVariantList& values, qint64 existing, const QVariant& multi)
+{
+    const int event = values.at(EventNumber).toInt();
+    if (existing <= 0 || !m_events.contains(event) || !blankRound(values, FinalTime))
+        return;
+    const int heat = values.at(FinalHeat).toInt();
+    const int lane = values.at(FinalLane).toInt();
+    if (heat > 0 || lane > 0)
+        m_carried.insert(event);
+    const auto stored = m_stored.constFind(existing);
+    const int sub = subOf(event, stored != m_stored.cend() ? stored->multi : ValInt(text(multi)));
+    if (!m_held.contains({event, sub})) {
+        m_taken.insert(existing, {event, heat, lane});
+        return;
+    }
+    if (stored != m_stored.cend() && (stored->heat != heat || stored->lane != lane))
+        m_apart.insert(event);
+}
+
+void SdifFinalLineUps::apply(Database& db, const QList<int>& prelimsApart) const
+{
+    QSet<int> carried = m_carried;
+    for (const int event : prelimsApart)
+        carried.remove(event);
+    if (carried.isEmpty())
+        return;
+    Statement update = db.prepare(QStringLiteral("UPDATE entries SET FINALHEAT = ?, FINALLANE = ? WHERE EID = ?"));
+    for (auto it = m_taken.cbegin(); it != m_taken.cend(); ++it)
+        if (carried.contains(it->event))
+            update.execute({it->heat, it->lane, it.key()});
+}
+
+QList<int> SdifFinalLineUps::differing() const
+{
+    QList<int> out;
+    // A final swum here is no line-up waiting: the other computer takes it from this one's file.
+    for (const int event : m_apart)
+        if (m_carried.contains(event) && !m_swumHere.contains(event))
+            out << event;
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 void SdifTeamChoice::add(qint64 id, const QString& name, const QString& code, bool claimed)

@@ -78,6 +78,8 @@ private:
 
 // The EVENT of the values when they carry a finals result (a time or a code).
 void sdifNoteFinalsEvent(const QVariantList& values, QSet<int>& events);
+// The EVENT of the values when they carry a prelims result (a time or a code).
+void sdifNotePrelimsEvent(const QVariantList& values, QSet<int>& events);
 // Of `events`, those of a prelims/finals format: a finals result in the file says the final was swum
 // where the file was written, so every record of the event gives its finals heat and lane as it
 // stands (0 for a swimmer the final seeding left out).
@@ -97,6 +99,47 @@ struct SdifSubGroups {
 QString sdifSubLetterOfAge(Database& db, QHash<int, SdifSubGroups>& cache, int event, qint64 athlete);
 // Whether the entry holds a sub group already (a MULTI above 0).
 bool sdifHoldsSubGroup(Database& db, qint64 entry);
+// The final line-ups of prelims/finals events whose final the file's computer did not swim, as a
+// reading takes them. Where this computer holds no line-up for the event (every finals heat and
+// lane of its entries 0; in a multi-age event, of the sub event), its entries take the records'
+// finals heats and lanes at the end of the reading: the final was seeded on the file's computer from
+// the prelims the file carries. Not so where prelims heats were swum here too (the line-up was
+// seeded from part of them). Where this computer holds a line-up of its own it keeps it, and the
+// event is named when the file carries another (unless the final was swum here). This computer's
+// line-ups are read as the meet stands when the reading begins.
+class SdifFinalLineUps
+{
+public:
+    // `finalsSwumThere`: the events whose final the file's computer swam (sdifFinalsSwumThere);
+    // their records place the final in any case.
+    SdifFinalLineUps(Database& db, const QSet<int>& finalsSwumThere);
+    SdifFinalLineUps() = default;
+    // A record of the file for the stored entry `existing` of sub event `multi` (null outside one):
+    // its values as the record gives them (finals heat and lane included).
+    void note(const QVariantList& values, qint64 existing, const QVariant& multi);
+    // Writes the noted finals heats and lanes of the events this computer held no line-up of, but
+    // for the events of `prelimsApart` (prelims heats swum here too).
+    void apply(Database& db, const QList<int>& prelimsApart) const;
+    // The events whose line-up in the file differs from the one this computer kept, in order.
+    QList<int> differing() const;
+
+private:
+    struct Stored {
+        int heat = 0, lane = 0, multi = 0;
+    };
+    struct Taken {
+        int event = 0, heat = 0, lane = 0;
+    };
+    int subOf(int event, int multi) const { return m_multiAge.contains(event) ? multi : 0; }
+    QSet<int> m_events;             // prelims/finals events whose final was not swum there
+    QSet<int> m_multiAge;           // multi-age events among them
+    QSet<QPair<int, int>> m_held;   // (event, sub event) holding a line-up here
+    QHash<qint64, Stored> m_stored; // by EID, the finals heat and lane of the events' entries
+    QSet<int> m_carried;            // events whose records in the file carry a line-up
+    QSet<int> m_apart;              // events whose file line-up differs from this computer's
+    QSet<int> m_swumHere;           // events whose final holds a result here
+    QHash<qint64, Taken> m_taken;   // by EID, the file's finals heat and lane to take
+};
 
 // The team a team block of the file takes. A block takes the stored team of its name unless a block
 // of another code took that team earlier in the same file; of two or more teams of the name it takes

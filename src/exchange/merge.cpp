@@ -419,6 +419,8 @@ public:
     int heatOneLaneOne = 0; // new entries without a heat and lane, put in heat 1 lane 1
     bool stopped = false;   // "Incorrect Meet Setup" answered No: the merge ends where it stood
     QList<int> twoSources;  // events whose scoring round holds results placed apart
+    QList<int> prelimsPlacedAgain; // events whose prelims heats came from both computers, placed again
+    QList<int> lineUpsKept; // events whose final line-up here differs from the file's, kept
     int line = 0; // the line being merged
 
 private:
@@ -477,7 +479,10 @@ private:
     QHash<int, SdifSubGroups> m_subGroups;
     QSet<int> m_resultEvents; // events the merge wrote a result into
     QHash<int, QSet<qint64>> m_finalsWritten; // by event, the entries the merge wrote a finals result into
-    Statement m_insertAthlete, m_deleteSplit, m_insertSplit, m_insertEntry, m_updateEntry;
+    QHash<int, QSet<qint64>> m_prelimsWritten; // by event, the entries the merge wrote a prelims result into
+    SdifFinalLineUps m_lineUps;
+    Statement m_insertAthlete, m_deleteSplit, m_insertSplit, m_insertEntry, m_updateEntry, m_finalScratch,
+        m_notFinalScratched;
     std::optional<SdifRelayLegs> m_legs;
 };
 
@@ -523,7 +528,11 @@ void Importer::run(const MergeFileContents& file)
         "DBID=CASE WHEN coalesce(DBID, 0) <> 0 THEN DBID ELSE ? END, "
         "MULTI=coalesce(?, MULTI), SUBB=coalesce(?, SUBB), HASCHANGED=-1, OVC=coalesce(?, OVC, 0), "
         "EXHIBITION=coalesce(?, EXHIBITION, 0) WHERE EID=?"));
+    m_finalScratch = m_db.prepare(QStringLiteral("UPDATE entries SET FINALSCR = ? WHERE EID = ?"));
+    m_notFinalScratched = m_db.prepare(
+        QStringLiteral("UPDATE entries SET FINALSCR = 'N' WHERE EID = ? AND trim(ifnull(FINALSCR, '')) = ''"));
     m_legs.emplace(m_db);
+    m_lineUps = SdifFinalLineUps(m_db, m_plan.finalsSwum);
 
     for (const MergeBlock& b : file.blocks) {
         line = b.team.line;
@@ -539,9 +548,15 @@ void Importer::run(const MergeFileContents& file)
         if (stopped)
             break;
     }
+    prelimsPlacedAgain = prelimsPlacedApart(m_db, m_prelimsWritten);
+    m_lineUps.apply(m_db, prelimsPlacedAgain);
     // The events whose results arrived count in the team scores as if saved here, unless heats
     // placed here stand beside heats placed on the other computer.
     twoSources = markCompleteResults(m_db, m_resultEvents, m_finalsWritten);
+    // A prelims round carries no points: placed over both computers' heats at once.
+    if (!prelimsPlacedAgain.isEmpty())
+        notifier().placeSplitPrelims(m_db, QSet<int>(prelimsPlacedAgain.begin(), prelimsPlacedAgain.end()));
+    lineUpsKept = m_lineUps.differing();
     // Their rows' stored points belong to the places before the merge: pointed as a save points them.
     notifier().pointImportedEvents(m_db, m_resultEvents);
 }
@@ -657,6 +672,14 @@ qint64 Importer::writeEntry(qint64 existing, const QVariantList& values, const Q
     sdifNoteFinalsEvent(values, finals);
     for (const int event : std::as_const(finals))
         m_finalsWritten[event].insert(eid);
+    QSet<int> prelims;
+    sdifNotePrelimsEvent(values, prelims);
+    for (const int event : std::as_const(prelims))
+        m_prelimsWritten[event].insert(eid);
+    // A result row holds no final scratch unless marked, as the save writes every row it saves; the
+    // scoring run takes a tie only between rows marked so.
+    if (!finals.isEmpty() || !prelims.isEmpty())
+        m_notFinalScratched.execute({eid});
     return eid;
 }
 
@@ -807,11 +830,22 @@ void Importer::individuals(const MergeBlock& b, qint64 team)
         QVariantList values{CourseLetter(col(l, 97, 1)), TimeToSeconds(seed, diving), resultSeconds(prelim, diving),
                             resultSeconds(finals, diving), num(l, 125, 2), num(l, 127, 2), num(l, 129, 2),
                             num(l, 131, 2), event, num(l, 136, 3), num(l, 133, 3), athlete, S("I"), --m_entryId};
+        // A final seeded on the other computer and not swum there: its line-up, unless this one has its own.
+        const qint64 existing = m_entries.value({athlete, event});
+        // A blank seed field says nothing of the seed (the export writes a blank seed so): a stored
+        // entry keeps its own.
+        if (existing > 0 && col(l, 89, 8).trimmed().isEmpty())
+            values[1] = QVariant();
+        m_lineUps.note(values, existing, multiOf(mergeEventLetter(numberField)));
         bool finalPosition = false;
-        if (!placeEntry(values, d.placing, d.heat, d.lane, m_entries.contains({athlete, event}), finalPosition))
+        if (!placeEntry(values, d.placing, d.heat, d.lane, existing > 0, finalPosition))
             return;
         ++swimmers;
-        upsertEntry(athlete, event, values, mergeEventLetter(numberField), finalPosition);
+        const qint64 eid = upsertEntry(athlete, event, values, mergeEventLetter(numberField), finalPosition);
+        // The final scratch the other computer made; a file without the mark leaves this one's.
+        const QString finalScratch = col(l, MergeFinalScratchColumn, 1);
+        if (finalScratch == QLatin1String("Y") || finalScratch == QLatin1String("N"))
+            m_finalScratch.execute({finalScratch, eid});
     }
 }
 
@@ -950,6 +984,8 @@ void Importer::relayHead(const MergeLine& l, const MergeBlock& b, qint64 team, S
                         resultSeconds(normaliseMergeTime(col(l, 55, 8), divingRecord), diving), finals,
                         num(l, 82, 2), num(l, 84, 2), num(l, 86, 2), num(l, 88, 2), event, num(l, 93, 3),
                         num(l, 90, 3), stored.relayTeam, S("R"), --m_entryId};
+    const QVariant multi = stored.sub.isEmpty() ? multiOf(mergeEventLetter(numberField)) : stored.multi();
+    m_lineUps.note(values, stored.entry, multi);
     bool finalPosition = false;
     const bool seedForm = col(l, 46, 8).contains(QLatin1Char('H'));
     if (!placeEntry(values, placing, seedForm ? num(l, 48, 3) : 0, seedForm ? num(l, 52, 2) : 0,
@@ -960,7 +996,6 @@ void Importer::relayHead(const MergeLine& l, const MergeBlock& b, qint64 team, S
     // A final swum only here keeps its swimmers.
     if (stored.entry != 0 && stored.finalResult && sdifBlankResult(finals))
         relay.rounds.keepStoredFinals();
-    const QVariant multi = stored.sub.isEmpty() ? multiOf(mergeEventLetter(numberField)) : stored.multi();
     stored.entry = writeEntry(stored.entry, values, multi, stored.sub.isEmpty() ? QVariant() : QVariant(stored.sub),
                               true, finalPosition);
 }
@@ -1023,12 +1058,11 @@ QString completeText(const MergeOutcome& out)
     QString text = S(mergemsg::Complete).arg(out.swimmers).arg(out.relays);
     if (out.heatOneLaneOne > 0)
         text += QStringLiteral("\r\r") + S(mergemsg::HeatOneLaneOne).arg(out.heatOneLaneOne);
-    if (!out.placedApart.isEmpty()) {
-        QStringList events;
-        for (const int e : out.placedApart)
-            events << QString::number(e);
-        text += QStringLiteral("\r\r") + S(mergemsg::PlacedApart).arg(events.join(QStringLiteral(", ")));
-    }
+    for (const QString& note : {mergeEventsNote(mergemsg::PlacedApart, out.placedApart),
+                                mergeEventsNote(mergemsg::PrelimsPlacedAgain, out.prelimsPlacedAgain),
+                                mergeEventsNote(mergemsg::LineUpKept, out.lineUpsKept)})
+        if (!note.isEmpty())
+            text += QStringLiteral("\r\r") + note;
     return text;
 }
 
@@ -1054,6 +1088,16 @@ bool readFile(const QString& path, MergeFileContents& file)
     return false;
 }
 } // namespace
+
+QString mergeEventsNote(const char* text, const QList<int>& events)
+{
+    if (events.isEmpty())
+        return QString();
+    QStringList numbers;
+    for (const int e : events)
+        numbers << QString::number(e);
+    return S(text).arg(numbers.join(QStringLiteral(", ")));
+}
 
 MergeOutcome MERGE(const QString& path)
 {
@@ -1119,7 +1163,7 @@ MergeOutcome MERGE(const QString& path)
     int line = 0;
     HeatLaneQuestion question;
     int heatOneLaneOne = 0;
-    QList<int> twoSources;
+    QList<int> twoSources, prelimsPlacedAgain, lineUpsKept;
     bool stopped = false;
     try {
         retryWhenBusy([&] {
@@ -1140,6 +1184,8 @@ MergeOutcome MERGE(const QString& path)
             out.defaultedDates = importer.defaultedDates;
             heatOneLaneOne = importer.heatOneLaneOne;
             twoSources = importer.twoSources;
+            prelimsPlacedAgain = importer.prelimsPlacedAgain;
+            lineUpsKept = importer.lineUpsKept;
             stopped = importer.stopped;
         });
     } catch (const std::exception& e) {
@@ -1149,6 +1195,8 @@ MergeOutcome MERGE(const QString& path)
     }
     out.heatOneLaneOne = heatOneLaneOne;
     out.placedApart = twoSources;
+    out.prelimsPlacedAgain = prelimsPlacedAgain;
+    out.lineUpsKept = lineUpsKept;
     notifier().announce(&Notifier::countsChanged);
     if (stopped) {
         // What was merged before the answer stays; no completion message.

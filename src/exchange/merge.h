@@ -53,6 +53,12 @@ inline constexpr const char* HeatOneLaneOne =
 inline constexpr const char* PlacedApart =
     "Events %1 hold heats placed on this computer and heats placed on the other computer, so each is "
     "marked not complete.\rOpen each of these events in results entry to place it over all its heats.";
+inline constexpr const char* PrelimsPlacedAgain =
+    "Events %1 hold prelims heats swum on this computer and prelims heats swum on the other computer: the "
+    "prelims heats were placed again over both computers' heats.";
+inline constexpr const char* LineUpKept =
+    "Events %1 hold a final line-up on this computer that differs from the other computer's: this "
+    "computer's line-up was kept.";
 inline constexpr const char* FailedReminder =
     "Failed or Questionable entries will now be shown.\r\rThese may be printed and entered manually.\r\r"
     "Failure could be to an incorrect Date of Birth (%1)\rwhich may be edited on the Entries Screen if "
@@ -77,7 +83,12 @@ struct MergeOutcome {
     int failedEntries = 0;
     int heatOneLaneOne = 0;  // new entries without a heat and lane, put in heat 1 lane 1
     QList<int> placedApart;  // events whose scoring round holds results of both computers
+    QList<int> prelimsPlacedAgain; // events whose prelims heats came from both computers, placed again
+    QList<int> lineUpsKept;  // events whose final line-up here differs from the file's, kept
 };
+
+// The sentences the end of a merge (and of an SD3 import) adds for these events; empty for none.
+QString mergeEventsNote(const char* text, const QList<int>& events);
 
 // MERGE: the mode question, the checks, the listing (No) or the import (Yes) of the file at path.
 MergeOutcome MERGE(const QString& path);

@@ -10,6 +10,9 @@
 inline constexpr int MergeRecordWidth = 162;     // every record is padded to this
 inline constexpr int MergeBufferedWidth = 192;   // a buffered line: the record and 30 blanks
 inline constexpr int MergeLineBound = 500000;    // lines read before "Improper file format"
+// The D0 column where a merge file marks a prelims/finals entry's final scratch: "Y" scratched
+// from the final, "N" not; a blank one (another program's file, an earlier build's) says nothing.
+inline constexpr int MergeFinalScratchColumn = 146;
 
 // One buffered record and the line of the file it came from.
 struct MergeLine {

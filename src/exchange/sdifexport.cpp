@@ -1,6 +1,7 @@
 #include "exchange/sdifexport.h"
 
 #include "common/texthelpers.h"
+#include "exchange/mergefile.h"
 #include "exchange/sdifwriter.h"
 #include "meet/backup.h"
 #include "platform/db/database.h"
@@ -94,12 +95,25 @@ struct SelRow {
     QString mi, first, last, nickname, age, sex, birthdate, reg, ir;
     bool exhibition = false;
     bool scratched = false; // scr -1
+    bool finalScratch = false; // finalscr "Y"
 };
 
 // A 9-character time text that holds a result code ("NT", "DQ", "SCR", "NS") rather than a time.
 bool resultCode(const QString& timeText)
 {
     return !timeText.trimmed().isEmpty() && !timeText.contains(QLatin1Char('.'));
+}
+
+// A diving event's seed or result as the merge reads a diving record: the result codes as their
+// text ("NS", "DQ", "SCR"), a score as stored, right-aligned; blank for none.
+QString divingText(const QString& stored, const QString& courseLetter)
+{
+    const QString s = stored.trimmed();
+    if (s.isEmpty() || Val(s) <= 0)
+        return QString(9, QLatin1Char(' '));
+    const QString shown = SecondsToTime(s, true).trimmed();
+    const QString t = shown.contains(QLatin1Char('.')) ? s.rightJustified(8) : sdif::padCut(shown, 8);
+    return t + courseLetter.left(1);
 }
 
 // A place or points field: "0" for a swim without a place of its own, else the stored value.
@@ -225,7 +239,9 @@ void SdifRun::convertCodes(const SelRow& r)
         return;
     const QString line = eventLine(m_eventNumber);
     const bool relayEvent = line.mid(49, 1) == QLatin1String("R");
-    m_stroke = sdif::strokeCode(line.mid(20, 20), relayEvent);
+    // The merge file carries diving as the merge reads it: stroke "H" (the SD3 export leaves it out).
+    m_stroke = m_merge && eventInfo(m_eventNumber).diving ? QStringLiteral("H")
+                                                          : sdif::strokeCode(line.mid(20, 20), relayEvent);
     const QString sub = r.subb.trimmed();
     if (!sub.isEmpty() && eventInfo(m_eventNumber).multiAge) {
         const QString key = QString::number(m_eventNumber) + QLatin1Char('|') + r.subb;
@@ -265,7 +281,7 @@ std::vector<SelRow> SdifRun::select(const Block& b)
     QString sql = QStringLiteral(
         "SELECT e.SUBB, e.EVENT, e.SEEDTIME, e.PRELIMTIME, e.PRELIMPLACE, e.FINALTIME, e.PRELIMHEAT, e.PRELIMLANE, "
         "e.FINALHEAT, e.FINALLANE, e.FINALPLACE, e.FINALPOINTS, a.UNAT, a.SCHOOLYR, a.ID, a.CLUB, a.MI, a.FIRST, "
-        "a.LAST, a.NICKNAME, a.AGE, a.SEX, a.BIRTHDATE, a.REG, a.IR, e.EXHIBITION, e.scr "
+        "a.LAST, a.NICKNAME, a.AGE, a.SEX, a.BIRTHDATE, a.REG, a.IR, e.EXHIBITION, e.scr, e.FINALSCR "
         "FROM athletes AS a INNER JOIN entries AS e ON a.ID = e.ATHLETEID WHERE ");
     QVariantList p;
     const QString notScratched = QStringLiteral(" AND COALESCE(e.scr, 0) <> -1");
@@ -338,6 +354,7 @@ std::vector<SelRow> SdifRun::select(const Block& b)
         r.ir = str(st.value(24));
         r.exhibition = st.value(25).toInt() == -1;
         r.scratched = st.value(26).toInt() == -1;
+        r.finalScratch = str(st.value(27)).trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
         rows.push_back(std::move(r));
     }
     if (allTeams) {
@@ -445,6 +462,10 @@ bool SdifRun::individual(const Block& b, const SelRow& r)
         d.putRight(136, placeText(m_noFinalPlace, r.finalPlace), 3);
         d.putRight(139, sdif::pointsField(placeText(m_noFinalPlace, r.finalPoints)), 4);
         d.put(143, QStringLiteral("UO"));
+        // The merge file tells the other computer of a final scratch, in a column of the record's
+        // unused tail (SD3 readers take nothing from it).
+        if (m_merge && m_prelimFinal)
+            d.put(MergeFinalScratchColumn, r.finalScratch ? QStringLiteral("Y") : QStringLiteral("N"));
     }
     m_individual << d.text();
     ++m_d0;
@@ -575,7 +596,7 @@ bool SdifRun::walk(const Block& b, const std::vector<SelRow>& rows)
             m_progress(n, int(rows.size()), b.progressName);
         m_eventNumber = r.event;
         const EventInfo& ev = eventInfo(m_eventNumber);
-        if (ev.diving)
+        if (ev.diving && !m_merge)
             continue;
         m_attach = (r.unat == -1 || b.nameUpper.trimmed() == QLatin1String("UNAT")) ? QStringLiteral("U")
                                                                                      : QStringLiteral("A");
@@ -610,9 +631,12 @@ bool SdifRun::walk(const Block& b, const std::vector<SelRow>& rows)
             continue;
         m_prelimFinal = ev.prelimFinal;
         const QString c = m_s.meetCourseLetter;
-        m_seed = sdif::timeText(r.seed, c);
-        m_prelimT = sdif::timeText(r.prelim, c);
-        m_finalT = sdif::timeText(r.fin, c);
+        const auto text = [&](const QString& stored) {
+            return ev.diving ? divingText(stored, c) : sdif::timeText(stored, c);
+        };
+        m_seed = text(r.seed);
+        m_prelimT = text(r.prelim);
+        m_finalT = text(r.fin);
         if (m_merge && r.scratched)
             scratchCode(c);
         // In the SD3 file a result code or an exhibition swim ranks nowhere: its places and points are

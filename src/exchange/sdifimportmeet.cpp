@@ -226,6 +226,8 @@ public:
     QSet<int> finalsSwumThere; // prelims/finals events whose final the file's computer swam
     int heatOneLaneOne = 0;    // new entries without a heat and lane, put in heat 1 lane 1
     QList<int> placedApart;    // events whose scoring round holds results placed apart
+    QList<int> prelimsPlacedAgain; // events whose prelims heats came from both computers, placed again
+    QList<int> lineUpsKept;    // events whose final line-up here differs from the file's, kept
 
 private:
     enum class Team { Taken, Deleted };
@@ -281,6 +283,10 @@ private:
     // final; false when the director stopped the import.
     bool placeEntry(QVariantList& values, const SdifRecord& r, const EntryColumns& c, SdifPlacing placing,
                     bool byHeatLane, bool existing, bool& finalPosition);
+    // A final seeded on the file's computer and not swum there: the record's finals heat and lane
+    // for the stored entry `existing` (SdifFinalLineUps).
+    void noteLineUp(const QVariantList& values, const SdifRecord& r, const EntryColumns& c, qint64 existing,
+                    const QVariant& multi);
     // The prelims heat and lane of a record placed by them (SdifPlacing::Prelims): the seed field's
     // "H" form (the field from column `seed`), else the record's prelims heat and lane, read whether
     // or not the round was swum.
@@ -322,6 +328,8 @@ private:
     QSet<QPair<qint64, int>> m_withSplits;       // (athlete, event) with stored splits
     QSet<int> m_resultEvents;                    // events the import wrote a result into
     QHash<int, QSet<qint64>> m_finalsWritten;    // by event, the entries the import wrote a finals result into
+    QHash<int, QSet<qint64>> m_prelimsWritten;   // by event, the entries the import wrote a prelims result into
+    SdifFinalLineUps m_lineUps;
     QSet<int> m_prelimsEvents;                   // by heat and lane: the prelims/finals events
     QString m_lastMatched;
     qint64 m_lastMatchedId = 0; // two teams may share the name's 20 characters
@@ -415,6 +423,7 @@ bool MeetImport::run()
     load();
     if (!m_db)
         finalsSwumThere = swumFinals();
+    m_lineUps = SdifFinalLineUps(m_db ? *m_db : meetDatabase(), finalsSwumThere);
     for (const SdifTeamBlock& b : m_file.blocks) {
         line = b.team.line;
         m_teamName = b.team.field(18, 37).toUpper();
@@ -439,8 +448,15 @@ bool MeetImport::run()
     // The events whose results arrived count in the team scores as if saved here, unless heats
     // placed here stand beside heats placed on the other computer.
     if (m_db) {
+        prelimsPlacedAgain = prelimsPlacedApart(*m_db, m_prelimsWritten);
+        m_lineUps.apply(*m_db, prelimsPlacedAgain);
         placedApart = markCompleteResults(*m_db, m_resultEvents, m_finalsWritten);
         notifier().placeImportedCodes(*m_db, m_resultEvents);
+        // A prelims round carries no points: placed over both computers' heats at once.
+        if (!prelimsPlacedAgain.isEmpty())
+            notifier().placeSplitPrelims(*m_db,
+                                         QSet<int>(prelimsPlacedAgain.begin(), prelimsPlacedAgain.end()));
+        lineUpsKept = m_lineUps.differing();
         notifier().pointImportedEvents(*m_db, m_resultEvents);
     }
     return true;
@@ -505,6 +521,10 @@ void MeetImport::noteFinals(const QVariantList& values, qint64 eid)
     sdifNoteFinalsEvent(values, finals);
     for (const int event : std::as_const(finals))
         m_finalsWritten[event].insert(eid);
+    QSet<int> prelims;
+    sdifNotePrelimsEvent(values, prelims);
+    for (const int event : std::as_const(prelims))
+        m_prelimsWritten[event].insert(eid);
 }
 
 qint64 MeetImport::upsertEntry(qint64 athlete, int event, const QVariantList& values, const QString& fileLetter,
@@ -588,6 +608,18 @@ bool MeetImport::placeEntry(QVariantList& values, const SdifRecord& r, const Ent
     });
     heatOneLaneOne += m_stopped ? 0 : 1;
     return !m_stopped;
+}
+
+void MeetImport::noteLineUp(const QVariantList& values, const SdifRecord& r, const EntryColumns& c, qint64 existing,
+                            const QVariant& multi)
+{
+    enum { FinalHeat = 6, FinalLane = 7 };
+    if (m_s.option != 1)
+        return;
+    QVariantList asRecord = values;
+    asRecord[FinalHeat] = num(r, c.finalHeat, c.finalHeat + 1);
+    asRecord[FinalLane] = num(r, c.finalLane, c.finalLane + 1);
+    m_lineUps.note(asRecord, existing, multi);
 }
 
 void MeetImport::placePrelims(QVariantList& values, const SdifRecord& r, int seed, int prelimHeat,
@@ -879,6 +911,10 @@ bool MeetImport::individuals(const SdifTeamBlock& b)
         if (placing == SdifPlacing::Prelims)
             placePrelims(values, r, 89, prelimHeatField, prelimLaneField);
         values << athlete << S("I") << --m_entryDbid;
+        noteLineUp(values, r, IndividualEntry, m_entries.value({athlete, event}), multiOfLetter(q.letter));
+        // A blank seed field says nothing of the seed: a stored entry keeps its own.
+        if (m_s.option == 1 && seedField.trimmed().isEmpty() && m_entries.contains({athlete, event}))
+            values[1] = QVariant();
         bool finalPosition = false;
         if (!placeEntry(values, r, IndividualEntry, placing, heatLane && !diving, m_entries.contains({athlete, event}),
                         finalPosition))
@@ -1030,16 +1066,17 @@ void MeetImport::relayHead(const SdifRecord& r, SdifBlockRelays& block, RelaySta
     if (placing == SdifPlacing::Prelims)
         placePrelims(values, r, 46, num(r, 82, 83), num(r, 84, 85));
     values << relay.team << S("R") << --m_entryDbid;
+    const SdifStoredRelay& stored = relay.stored;
+    const QVariant multi = stored.sub.isEmpty() ? multiOfLetter(q.letter) : stored.multi();
+    noteLineUp(values, r, RelayEntry, stored.entry, multi);
     bool finalPosition = false;
     if (!placeEntry(values, r, RelayEntry, placing, heatLane && !diving, relay.stored.entry != 0, finalPosition))
         return;
     sdifNoteResultEvent(values, m_resultEvents);
     const QVariantList written = values; // as the record gives them, before stored rounds are kept
-    const SdifStoredRelay& stored = relay.stored;
     // A final swum only here keeps its swimmers.
     if (stored.entry != 0 && stored.finalResult && sdifBlankResult(values.at(3).toString()))
         relay.rounds.keepStoredFinals();
-    const QVariant multi = stored.sub.isEmpty() ? multiOfLetter(q.letter) : stored.multi();
     const QVariant subb = stored.sub.isEmpty() ? subOfLetter(q.letter) : QVariant(stored.sub);
     if (stored.entry != 0) {
         sdifKeepBlankRounds(values, finalPosition);
@@ -1183,7 +1220,7 @@ bool importSdifIntoMeet(const SdifFile& file, const SdifImportSettings& s, const
     std::vector<NotImportedRow> notImported;
     std::vector<SdifProblem> passedOver;
     int heatOneLaneOne = 0;
-    QList<int> placedApart;
+    QList<int> placedApart, prelimsPlacedAgain, lineUpsKept;
     int line = 0;
     try {
         retryWhenBusy([&] {
@@ -1206,6 +1243,8 @@ bool importSdifIntoMeet(const SdifFile& file, const SdifImportSettings& s, const
             passedOver = write.passedOver;
             heatOneLaneOne = write.heatOneLaneOne;
             placedApart = write.placedApart;
+            prelimsPlacedAgain = write.prelimsPlacedAgain;
+            lineUpsKept = write.lineUpsKept;
         });
     } catch (const std::exception& e) {
         if (view.hideProgress)
@@ -1225,12 +1264,11 @@ bool importSdifIntoMeet(const SdifFile& file, const SdifImportSettings& s, const
     QStringList notes;
     if (heatOneLaneOne > 0)
         notes << S(mergemsg::HeatOneLaneOne).arg(heatOneLaneOne);
-    if (!placedApart.isEmpty()) {
-        QStringList events;
-        for (const int e : std::as_const(placedApart))
-            events << QString::number(e);
-        notes << S(mergemsg::PlacedApart).arg(events.join(QStringLiteral(", ")));
-    }
+    for (const QString& note : {mergeEventsNote(mergemsg::PlacedApart, placedApart),
+                                mergeEventsNote(mergemsg::PrelimsPlacedAgain, prelimsPlacedAgain),
+                                mergeEventsNote(mergemsg::LineUpKept, lineUpsKept)})
+        if (!note.isEmpty())
+            notes << note;
     if (!notes.isEmpty())
         MsgBox(notes.join(QStringLiteral("\r\r")), vb::Information, S(sdifimportmsg::Reminder));
     if (noDobCount > 0)

@@ -95,9 +95,10 @@ QString division(const StoredRound& how, const StoredEntry& e, int round, bool m
     return QString();
 }
 
-// Places the code swims of one round of the event; round 0 the prelims, 1 the final columns.
+// Places the code swims of one round of the event; round 0 the prelims, 1 the final columns. With
+// `everySwim` every swim of the round takes the place the save gives it.
 void placeRound(Database& db, const CurrentEvent& ce, int event, const QVector<StoredEntry>& entries,
-                int round)
+                int round, bool everySwim = false)
 {
     const int format = ValInt(ce.CurEventFormat.left(1));
     const bool diving = ce.CurDiving != 0;
@@ -141,7 +142,7 @@ void placeRound(Database& db, const CurrentEvent& ce, int event, const QVector<S
             how.partner = e.combineEvent.trimmed();
         passes[pass].push_back(std::move(s));
     }
-    if (codes.isEmpty())
+    if (codes.isEmpty() && !everySwim)
         return;
     QHash<qint64, int> storedPlace; // eid -> the place the file gave a timed swim
     QHash<qint64, QString> divisionOf;
@@ -155,6 +156,11 @@ void placeRound(Database& db, const CurrentEvent& ce, int event, const QVector<S
     for (auto it = passes.cbegin(); it != passes.cend(); ++it) {
         how.missingTime = missing.value(it.key());
         const QVector<QPair<qint64, int>> placed = storedRoundPlaces(how, it.value());
+        if (everySwim) {
+            for (const auto& [eid, place] : placed)
+                update.execute({place, eid});
+            continue;
+        }
         // A file may skip a place among its timed swims (a tie counted on, a swim it left out): the
         // codes follow the last place a timed swim of their division holds, never share one.
         QHash<QString, int> lastStored, lastCounted;
@@ -197,8 +203,24 @@ void placeImportedCodes(Database& db, const QSet<int>& events)
     }
 }
 
+void placeSplitPrelims(Database& db, const QSet<int>& events)
+{
+    QList<int> ordered(events.begin(), events.end());
+    std::sort(ordered.begin(), ordered.end());
+    const CurrentEvent kept = currentEvent();
+    for (const int event : ordered) {
+        GetEventData(static_cast<qint16>(event));
+        const CurrentEvent ce = currentEvent();
+        currentEvent() = kept;
+        if (ce.CurEventFormat.isEmpty() || timedFinal(ValInt(ce.CurEventFormat.left(1))))
+            continue;
+        placeRound(db, ce, event, readEntries(db, event), 0, true);
+    }
+}
+
 void registerImportedPlaces()
 {
     notifier().placeImportedCodes.answer(&placeImportedCodes);
     notifier().pointImportedEvents.answer(&pointStoredRounds);
+    notifier().placeSplitPrelims.answer(&placeSplitPrelims);
 }

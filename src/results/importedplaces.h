@@ -12,6 +12,12 @@ class Database;
 // divisions need the age groups the screen assigns). Runs inside the caller's transaction.
 void placeImportedCodes(Database& db, const QSet<int>& events);
 
-// Answers the notifier's requests of the importers with placeImportedCodes and with the save's
-// pointStoredRounds.
+// After a merge or an import wrote prelims heats of these prelims/finals events beside heats swum
+// here: each prelims round is placed over all its heats, every swim taking the PRELIMPLACE the
+// results screen's save gives it (ties, exhibition swims and final scratches as the save has them).
+// Runs inside the caller's transaction.
+void placeSplitPrelims(Database& db, const QSet<int>& events);
+
+// Answers the notifier's requests of the importers with placeImportedCodes, placeSplitPrelims and
+// with the save's pointStoredRounds.
 void registerImportedPlaces();

@@ -88,3 +88,27 @@ QList<int> markCompleteResults(Database& db, const QSet<int>& events, const QHas
     }
     return apart;
 }
+
+QList<int> prelimsPlacedApart(Database& db, const QHash<int, QSet<qint64>>& written)
+{
+    QList<int> apart;
+    for (auto it = written.constBegin(); it != written.constEnd(); ++it) {
+        const QVariant format = db.scalar(
+            QStringLiteral("SELECT \"DESC\" FROM events WHERE EVENTNUM = ? ORDER BY rowid LIMIT 1"), {it.key()});
+        if (!isPrelimFinalFormat(format.toString().left(1)))
+            continue;
+        Recordset rs = db.openRecordset(
+            QStringLiteral("SELECT EID, scr, bonus, PRELIMTIME FROM entries WHERE EVENT = ? ORDER BY EID"),
+            {it.key()});
+        for (; !rs.eof(); rs.moveNext()) {
+            if (Val(rs.field(1).toString()) == -1 || Val(rs.field(2).toString()) == -1)
+                continue;
+            if (!rs.field(3).toString().trimmed().isEmpty() && !it->contains(rs.field(0).toLongLong())) {
+                apart << it.key();
+                break;
+            }
+        }
+    }
+    std::sort(apart.begin(), apart.end());
+    return apart;
+}

@@ -40,3 +40,9 @@ void markCompleteResults(Database& db, const QSet<int>& events);
 // write - heats swum on two computers, each placed apart - the event is marked "N"; those events
 // are returned in order.
 QList<int> markCompleteResults(Database& db, const QSet<int>& events, const QHash<int, QSet<qint64>>& written);
+
+// After a merge or an import: `written` holds, by event, the entries whose prelims result the reading
+// wrote. The prelims/finals events among them whose prelims round also holds a result it did not
+// write (heats swum on two computers, each placed apart), in order; their prelims are then placed
+// over all their heats.
+QList<int> prelimsPlacedApart(Database& db, const QHash<int, QSet<qint64>>& written);

@@ -168,6 +168,10 @@ public:
     // rows of their scoring rounds the points its save gives their places as stored (inside the
     // import's transaction).
     Seam<void(Database& db, const QSet<int>& events)> pointImportedEvents{"pointImportedEvents"};
+    // A merge or an SD3 results import wrote prelims heats of these prelims/finals events beside heats
+    // swum here: the results area places each prelims round over all its heats as its save places
+    // one (inside the import's transaction).
+    Seam<void(Database& db, const QSet<int>& events)> placeSplitPrelims{"placeSplitPrelims"};
     // Whether the director is typing on the results screen or in a window it opened: a cell's editor
     // is open there, or a key reached them within the last quiet time and no command ran since. A
     // message that comes from outside (a console's heat) waits while this is true, so that it never

@@ -3,6 +3,7 @@
 #include "app/ui/areawindows.h"
 #include "common/printreport.h"
 #include "exchange/merge.h"
+#include "exchange/mergefile.h"
 #include "exchange/sdifexport.h"
 #include "exchange/sdifimport2/sdifinrecords.h"
 #include "reports/meetresults.h"
@@ -188,14 +189,16 @@ protected:
         restoreAsComputer2();
     }
 
-    // "Export for Merge" of one event from the results screen, where the director swam it.
-    void exportFromResultsScreen(int event, const QString& file, const QString& saved)
+    // "Export for Merge" of one event (or of events `event` to `last`) from the results screen, where
+    // the director swam it (the screen on its line of `mark`).
+    void exportFromResultsScreen(int event, const QString& file, const QString& saved, int last = 0,
+                                 const char* mark = "F")
     {
         runScreen([&](ENTERINGRESULTS*) {
-            show(event);
+            show(event, mark);
             onModal(S("FrmGetExportData"), [&](QWidget*) {
                 type(S("TxtStart"), QString::number(event));
-                type(S("TxtEnd"), QString::number(event));
+                type(S("TxtEnd"), QString::number(last > 0 ? last : event));
                 answerSaveFile(file);
                 expectMsg(QString(), saved, vb::OK);
                 click(S("CmdOK"));
@@ -337,13 +340,34 @@ protected:
                                     : QLatin1Char('/') + rs.field(2).toString());
         return out;
     }
+    // The grid row of the swimmer or diver shown as `name` ("FIRST LAST"); -1 when none.
+    int rowNamed(const QString& name)
+    {
+        Grid* g = results();
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->text(r, NameCol).trimmed() == name)
+                return r;
+        return -1;
+    }
+    // Scores (or times) typed by the names the grid shows, as the director types them.
+    void typeByName(const QList<QPair<QString, QString>>& typed)
+    {
+        for (const auto& [name, text] : typed) {
+            const int row = rowNamed(name);
+            ASSERT_GE(row, 0) << name.toStdString();
+            ASSERT_TRUE(editCell(S("TDBGrid1"), row, TimeCol, text)) << name.toStdString();
+        }
+    }
     QString completeRes(int event)
     {
         return value(S("SELECT CompleteRes FROM events WHERE EVENTNUM = ?"), {event}).toString();
     }
 
+    static std::string lines(const QStringList& rows) { return rows.join(QLatin1Char('\n')).toStdString(); }
+
     QStringList shown; // the reports previewed
     ReportPreviewHandler m_preview;
+    int m_exports = 0; // merge files written
 };
 
 TEST_F(MergedScoresTest, TheEventMergedFromTheOtherComputerCountsInTheTeamScores)
@@ -671,10 +695,715 @@ TEST_F(MergedScoresTest, HeatsOfOneEventSwumOnTwoComputersAreNamedAndPlacedToget
     }
 }
 
+// Diving scored on computer 1, as meets often run it at its own table: a timed final with a tie for
+// second and a DQ, and a prelims/finals event whose final four are scored too. Computer 1's "Export
+// for Merge" counts the divers and computer 2 merges it: the divers' scores, places, final orders and
+// points equal computer 1's, and both computers' team scores equal a hand count. Computer 2's own file
+// of those events merged on computer 1 changes nothing there; computer 1's file read by the SD3 import
+// on a copy of computer 2 gives the same rows; the SD3 export for teams still writes no diving record.
+TEST_F(MergedScoresTest, DivingScoredOnOneComputerReachesTheOtherThroughTheMergeFile)
+{
+    addEvent({.number = 10, .stroke = S("DIVING"), .distance = 1, .shortStroke = S("Diving")});
+    addEvent({.number = 11, .format = S("4"), .stroke = S("DIVING"), .distance = 3, .shortStroke = S("Diving")});
+    QList<int> divers;
+    for (int k = 0; k < 5; ++k)
+        divers << addAthlete(QStringLiteral("Diver%1").arg(k), QStringLiteral("Ten%1").arg(k), S("12"), S("F"),
+                             1 + k % 2);
+    exec(S("UPDATE athletes SET IR = 'I'"));
+    for (int k = 0; k < 5; ++k) {
+        // Diver4 has no seed at all (older meets stored a blank one).
+        seeded(divers.at(k), 10, 1, 1 + k, false, {{S("seedtime"), k == 4 ? S(" ") : S(".95")}});
+        seeded(divers.at(k), 11, 1, 1 + k, true, {{S("seedtime"), QString::number(200 + 10 * k) + S(".00")}});
+    }
+    const QString diverRows =
+        S("SELECT e.EVENT || ' ' || trim(a.LAST) || ' seed ' || trim(ifnull(e.SEEDTIME, '')) || ' prelims ' || "
+          "trim(ifnull(e.PRELIMTIME, '')) || ' ' || ifnull(e.PRELIMPLACE, 0) || ' ' || ifnull(e.PRELIMHEAT, 0) || "
+          "'/' || ifnull(e.PRELIMLANE, 0) || ' final ' || trim(ifnull(e.FINALTIME, '')) || ' ' || "
+          "ifnull(e.FINALPLACE, 0) || ' ' || ifnull(e.FINALHEAT, 0) || '/' || ifnull(e.FINALLANE, 0) || ' points ' "
+          "|| val(ifnull(e.FINALPOINTS, 0)) FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID WHERE e.EVENT "
+          "IN (10, 11) ORDER BY e.EVENT, a.LAST");
+    const QString finalScratches = S("SELECT EID || ' ' || ifnull(FINALSCR, '') FROM entries WHERE EVENT = 11 "
+                                     "ORDER BY EID");
+    const QString allFields =
+        S("SELECT EID, EVENT, ATHLETEID, SEEDTIME, PRELIMTIME, FINALTIME, PRELIMHEAT, PRELIMLANE, FINALHEAT, "
+          "FINALLANE, PRELIMPLACE, FINALPLACE, FINALPOINTS, scoreplace, FINALSCR, DQ, EXHIBITION, MULTI FROM "
+          "entries ORDER BY EID");
+    const auto divingEvents = [this] { return completeRes(10) + completeRes(11); };
+    // The hand count of 7, 5, 4, 3: event 10 Diver0 7, Diver1 and Diver2 (5 + 4) / 2 each, Diver4 3;
+    // event 11's final Diver3 7, Diver2 5, Diver1 4, Diver0 3.
+    const QStringList handCount{S("LAKE 22.500"), S("RIVR 15.500")};
+    const QString file = home() + S("/MERGEev10-11.CVF");
+
+    startBothComputers(meetFileOf("data1"), false);
+    const QByteArray computer2 = meetFileOf("data2");
+    use("data1");
+    runScreen([&](ENTERINGRESULTS*) {
+        show(1); // a swim for the SD3 export for teams
+        typeLanes({S("3000"), S("3100"), S("3200"), S("3300")});
+        show(10);
+        typeByName({{S("DIVER0 TEN0"), S("30000")}, {S("DIVER1 TEN1"), S("25000")}, {S("DIVER2 TEN2"), S("25000")},
+                    {S("DIVER3 TEN3"), S("d")}, {S("DIVER4 TEN4"), S("20000")}});
+        show(11, "P");
+        typeByName({{S("DIVER0 TEN0"), S("28000")}, {S("DIVER1 TEN1"), S("27000")}, {S("DIVER2 TEN2"), S("26000")},
+                    {S("DIVER3 TEN3"), S("25000")}, {S("DIVER4 TEN4"), S("24000")}});
+        onModal(S("frmdiverfinals"), [&](QWidget*) {
+            type(S("txtnumfinaldivers"), S("4"));
+            click(S("cmdok"));
+        });
+        click(S("OptPF(2)"));
+        typeByName({{S("DIVER0 TEN0"), S("25000")}, {S("DIVER1 TEN1"), S("27000")}, {S("DIVER2 TEN2"), S("29000")},
+                    {S("DIVER3 TEN3"), S("31000")}});
+        show(10);
+        click(S("CMDEXIT"));
+    });
+    verifyPrompts();
+    ASSERT_EQ(divingEvents(), S("YY"));
+    const QStringList onComputer1 = column(diverRows);
+    const QStringList scratches1 = column(finalScratches);
+    ASSERT_EQ(column(diverRows).filter(S(" points ")).size(), 10);
+    exportFromResultsScreen(10, file, S("Saved 5 Swimmers and 0 relays."), 11);
+    EXPECT_EQ(column(diverRows), onComputer1) << "the export changes nothing";
+    EXPECT_EQ(scoreEvents(10, 11), handCount);
+    verifyPrompts();
+
+    use("data2");
+    mergeFromMenu(file, S("Merged 10 Swimmers and 0 Relays."));
+    EXPECT_EQ(column(diverRows), onComputer1);
+    EXPECT_EQ(column(finalScratches), scratches1);
+    EXPECT_EQ(divingEvents(), S("YY"));
+    EXPECT_EQ(scoreEvents(10, 11), handCount);
+    verifyPrompts();
+
+    // Computer 2's own file of the events, merged on computer 1, changes nothing there.
+    const QString back = home() + S("/MERGEev10-11-back.CVF");
+    exportFromResultsScreen(10, back, S("Saved 5 Swimmers and 0 relays."), 11);
+    use("data1");
+    const QStringList stored = column(allFields);
+    mergeFromMenu(back, S("Merged 10 Swimmers and 0 Relays."));
+    EXPECT_EQ(column(allFields), stored);
+    EXPECT_EQ(divingEvents(), S("YY"));
+
+    // The SD3 import reads the diving records as scores, on a copy of computer 2.
+    putMeetFile("data2", computer2);
+    use("data2");
+    script().reset();
+    importSd3Quietly(file);
+    EXPECT_EQ(column(diverRows), onComputer1);
+    EXPECT_EQ(divingEvents(), S("YY"));
+
+    // The SD3 export for teams leaves diving out, as before.
+    use("data1");
+    SdifExportSettings settings;
+    loadSdifScreen(settings, false);
+    settings.hostName = S("Pat Coach");
+    settings.phone = S("312-555-0199");
+    const QString sd3 = home() + S("/teams.sd3");
+    {
+        ScriptedPrompts said{ScriptedPrompts::Mode::Lenient};
+        script().reset();
+        said.install();
+        said.answerSaveFile(sd3);
+        EXPECT_TRUE(ExportNow(settings, settings.txtStart, settings.txtEnd, 1, false).written);
+        said.uninstall();
+    }
+    QFile f(sd3);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList events; // each D0's stroke code and event number
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("D0"))
+            events << QString::fromLatin1(line.mid(71, 1)) + QLatin1Char(' ') +
+                          QString::number(line.mid(72, 4).trimmed().toInt());
+    EXPECT_EQ(events, QStringList({S("1 1"), S("1 1"), S("1 1"), S("1 1")})) << "event 1's swims alone";
+}
+
+// Computer 1 scratches the third of event 12's prelims from the final ("SF"), seeds the final without
+// her and swims it; its "Export for Merge" carries the scratch and computer 2 merges it: both print
+// "SF" for her in Meet Results and hold the same prelim places, and computer 2's own save of those
+// prelims asks nothing and keeps the final. The scratch undone on computer 1 and merged again is
+// undone on computer 2; the file read by the SD3 import stores what it stored before the mark (the
+// column unread), and a merge file without the mark leaves computer 2's scratch as it is.
+TEST_F(MergedScoresTest, AFinalScratchMadeOnOneComputerReachesTheOther)
+{
+    addEvent({.number = 12, .format = S("4"), .lanes = S("8/4")});
+    QList<int> girls;
+    for (int k = 0; k < 6; ++k)
+        girls << addAthlete(QStringLiteral("Girl%1").arg(k), QStringLiteral("Twelve%1").arg(k), S("12"), S("F"),
+                            1 + k % 2);
+    exec(S("UPDATE athletes SET IR = 'I'"));
+    for (int k = 0; k < 6; ++k)
+        seeded(girls.at(k), 12, 1, 1 + k, true, {{S("seedtime"), QString::number(30 + k) + S(".00")}});
+    const QString prelimsOf =
+        S("SELECT trim(a.LAST) || ' ' || trim(ifnull(e.PRELIMTIME, '')) || ' ' || ifnull(e.PRELIMPLACE, 0) || ' ' "
+          "|| ifnull(e.FINALSCR, '') FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID WHERE e.EVENT = 12 ORDER "
+          "BY a.LAST");
+    const QString finalOf =
+        S("SELECT trim(a.LAST) || ' ' || ifnull(e.FINALHEAT, 0) || '/' || ifnull(e.FINALLANE, 0) || ' ' || "
+          "trim(ifnull(e.FINALTIME, '')) || ' ' || ifnull(e.FINALPLACE, 0) FROM entries e JOIN athletes a ON a.ID = "
+          "e.ATHLETEID WHERE e.EVENT = 12 ORDER BY a.LAST");
+    // Meet Results of event 12 with its scratches: "place name time" of each row the prelims list.
+    const auto printed = [this] {
+        ReportPreviewHandler kept = installReportPreview([](const QString&, qint16, qint16) {});
+        MeetResultsOptions o;
+        o.optinclude = 1;
+        o.ChkPoints = o.chkDQ = o.chkSCR = true;
+        o.txtstartnum = o.txtendnum = S("12");
+        o.ComboSequences = S("NO SEQUENCE USED").leftJustified(40) + S("0");
+        MeetResultsState state;
+        meetResultsOpeningValues(state);
+        printMeetResults(o, state, {});
+        installReportPreview(kept);
+        QStringList out;
+        Recordset rs = meetState().ReportDatabase->openRecordset(
+            S("SELECT trim(ifnull(LANE, '')) || ' ' || trim(NAMEE) || ' ' || trim(ifnull(TIME, '')) FROM hstable "
+              "WHERE trim(ifnull(NAMEE, '')) <> '' ORDER BY rowid"));
+        for (; !rs.eof(); rs.moveNext())
+            out << rs.field(0).toString();
+        return out;
+    };
+    const QString file = home() + S("/MERGEev12-12.CVF");
+    startBothComputers(meetFileOf("data1"), false);
+    use("data1");
+    runScreen([&](ENTERINGRESULTS*) {
+        show(12, "P");
+        typeByName({{S("GIRL0 TWELVE0"), S("2500")}, {S("GIRL1 TWELVE1"), S("2550")}, {S("GIRL2 TWELVE2"), S("2595")},
+                    {S("GIRL3 TWELVE3"), S("2610")}, {S("GIRL4 TWELVE4"), S("2650")}, {S("GIRL5 TWELVE5"), S("2700")}});
+        clickCell(S("TDBGrid1"), rowNamed(S("GIRL2 TWELVE2")), ScrFinalCol);
+        click(S("OptPF(2)"));
+        typeByName({{S("GIRL0 TWELVE0"), S("2490")}, {S("GIRL1 TWELVE1"), S("2540")}, {S("GIRL3 TWELVE3"), S("2600")},
+                    {S("GIRL4 TWELVE4"), S("2640")}});
+        click(S("cmdnext"));
+        click(S("CMDEXIT"));
+    });
+    verifyPrompts();
+    const QStringList prelims1 = column(prelimsOf);
+    ASSERT_TRUE(prelims1.contains(S("Twelve2 25.95 6 Y"))) << lines(prelims1);
+    const QStringList final1 = column(finalOf);
+    ASSERT_TRUE(final1.contains(S("Twelve2 0/0  0"))) << lines(final1);
+    const QStringList printed1 = printed();
+    ASSERT_TRUE(printed1.contains(S("SF Girl2 Twelve2 25.95"))) << lines(printed1);
+    exportFromResultsScreen(12, file, S("Saved 6 Swimmers and 0 relays."));
+    const QByteArray computer2 = meetFileOf("data2");
+
+    use("data2");
+    mergeFromMenu(file, S("Merged 6 Swimmers and 0 Relays."));
+    EXPECT_EQ(column(prelimsOf), prelims1);
+    EXPECT_EQ(column(finalOf), final1);
+    EXPECT_EQ(printed(), printed1);
+    // Computer 2 saves the prelims again: no question, the final as it was swum.
+    runScreen([&](ENTERINGRESULTS*) {
+        show(12, "P");
+        click(S("OptPF(2)"));
+        click(S("CMDEXIT"));
+    });
+    verifyPrompts();
+    EXPECT_EQ(column(prelimsOf), prelims1);
+    EXPECT_EQ(column(finalOf), final1);
+    const QByteArray scratchedOn2 = meetFileOf("data2");
+
+    // The scratch undone on computer 1 (the final kept as it was swum) and merged again.
+    // Each save of those prelims asks whether to seed the swum final again: No, its default.
+    use("data1");
+    {
+        ScriptedPrompts lenient(ScriptedPrompts::Mode::Lenient);
+        script().reset();
+        lenient.onModal(S("ENTERINGRESULTS"), [&](QWidget* w) {
+            screen = static_cast<ENTERINGRESULTS*>(w);
+            show(12, "P");
+            clickCell(S("TDBGrid1"), rowNamed(S("GIRL2 TWELVE2")), ScrFinalCol);
+            show(1); // the screen opens there next time, away from these prelims
+            click(S("CMDEXIT"));
+        });
+        lenient.install();
+        WindowRegistry::Command open = WindowRegistry::command(S("mnuEnterResults"));
+        ASSERT_TRUE(open);
+        open();
+        settle();
+        lenient.uninstall();
+        screen = nullptr;
+        const QStringList asked = messagesShown(lenient);
+        EXPECT_FALSE(asked.isEmpty());
+        for (const QString& m : asked)
+            EXPECT_TRUE(m.endsWith(finalseedmsg::seedAgainQuestion(12))) << m.toStdString();
+    }
+    EXPECT_EQ(column(finalOf), final1);
+    const QStringList undone = column(prelimsOf);
+    ASSERT_TRUE(undone.contains(S("Twelve2 25.95 3 N"))) << lines(undone);
+    const QString again = home() + S("/MERGEev12-12-again.CVF");
+    exportFromResultsScreen(12, again, S("Saved 6 Swimmers and 0 relays."));
+    use("data2");
+    mergeFromMenu(again, S("Merged 6 Swimmers and 0 Relays."));
+    EXPECT_EQ(column(prelimsOf), undone);
+
+    // A file as another program or an earlier build writes it: the mark's column blank.
+    const auto withoutMark = [this](const QString& path) {
+        QFile marked(path);
+        EXPECT_TRUE(marked.open(QIODevice::ReadOnly));
+        QByteArray bytes;
+        for (QByteArray line : marked.readAll().split('\n')) {
+            if (line.startsWith("D0"))
+                line[MergeFinalScratchColumn - 1] = ' ';
+            bytes += line + (line.isEmpty() ? "" : "\n");
+        }
+        const QString out = path.chopped(4) + S("-unmarked.CVF");
+        QFile f(out);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return out;
+    };
+    // The SD3 import leaves the column unread: on a copy of computer 2 the marked file stores what
+    // the file without the mark stores.
+    const QString allFields =
+        S("SELECT EID, SEEDTIME, PRELIMTIME, FINALTIME, PRELIMHEAT, PRELIMLANE, FINALHEAT, FINALLANE, "
+          "PRELIMPLACE, FINALPLACE, FINALPOINTS, FINALSCR FROM entries ORDER BY EID");
+    QStringList imported;
+    for (const QString& read : {file, withoutMark(file)}) {
+        putMeetFile("data2", computer2);
+        use("data2");
+        script().reset();
+        importSd3Quietly(read);
+        if (imported.isEmpty())
+            imported = column(allFields);
+        else
+            EXPECT_EQ(column(allFields), imported);
+        EXPECT_FALSE(column(prelimsOf).filter(S("Twelve2 ")).first().endsWith(S(" Y")));
+    }
+
+    // A merge file without the mark leaves computer 2's scratch.
+    putMeetFile("data2", scratchedOn2);
+    use("data2");
+    mergeFromMenu(withoutMark(again), S("Merged 6 Swimmers and 0 Relays."));
+    EXPECT_TRUE(column(prelimsOf).filter(S("Twelve2 ")).first().endsWith(S(" Y")));
+}
+
+// The prelims of a prelims/finals event swum on two computers, heat 1 on computer 1 and heat 2 on
+// computer 2, read through the merge and through the SD3 import: the prelims are placed by time over
+// both heats, as the prelims save places them, and the end message names the event once; the final
+// the save then seeds from them keeps those places. Prelims whose heats all come from the file keep
+// the file's places and are not named.
+TEST_F(MergedScoresTest, PrelimsHeatsSwumOnTwoComputersArePlacedOverBothHeatsAndNamed)
+{
+    addEvent({.number = 13, .format = S("4"), .lanes = S("8/4")});
+    QList<int> girls;
+    for (int k = 0; k < 6; ++k)
+        girls << addAthlete(QStringLiteral("Girl%1").arg(k + 1), QStringLiteral("Thirteen%1").arg(k + 1), S("12"),
+                            S("F"), 1 + k % 2);
+    exec(S("UPDATE athletes SET IR = 'I'"));
+    for (int k = 0; k < 6; ++k)
+        seeded(girls.at(k), 13, 1 + k / 3, 3 + k % 3, true, {{S("seedtime"), QString::number(40 + k) + S(".00")}});
+    const QString prelimsOf = S("SELECT trim(a.LAST) || ' ' || trim(ifnull(e.PRELIMTIME, '')) || ' ' || "
+                                "ifnull(e.PRELIMPLACE, 0) FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+                                "WHERE e.EVENT = 13 ORDER BY a.LAST");
+    const QString finalOf = S("SELECT trim(a.LAST) || ' ' || ifnull(e.FINALHEAT, 0) || '/' || "
+                              "ifnull(e.FINALLANE, 0) FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID WHERE "
+                              "e.EVENT = 13 ORDER BY a.LAST");
+    const QStringList heat1{S("3000"), S("3080"), S("3100")};
+    const QStringList heat2{S("2950"), S("3050"), S("3150")};
+    // By time over both heats: Girl4 29.50, Girl1 30.00, Girl5 30.50, Girl2 30.80, Girl3 31.00, Girl6 31.50.
+    const QStringList overBoth{S("Thirteen1 30.00 2"), S("Thirteen2 30.80 4"), S("Thirteen3 31.00 5"),
+                               S("Thirteen4 29.50 1"), S("Thirteen5 30.50 3"), S("Thirteen6 31.50 6")};
+    const QString note = S(mergemsg::PrelimsPlacedAgain).arg(13);
+    struct Case {
+        const char* what;
+        const char* reader;
+        bool split; // heat 1 swum on computer 1; else computer 2 swims both heats
+    };
+    const Case cases[] = {
+        {"merge, every heat from the file", "merge", false},
+        {"SD3 import, every heat from the file", "SD3 import", false},
+        {"merge, heats of both computers", "merge", true},
+        {"SD3 import, heats of both computers", "SD3 import", true},
+    };
+    const QByteArray start = meetFileOf("data1");
+    QStringList seededFinal; // the final the prelims save seeds on the computer that swam both heats
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startBothComputers(start, false);
+        // The prelims typed heat by heat and the screen left; then the "Export for Merge" of event 13.
+        const auto swimPrelims = [&](const QList<QPair<int, QStringList>>& heats) {
+            runScreen([&](ENTERINGRESULTS*) {
+                show(13, "P");
+                for (const auto& [heat, times] : heats)
+                    for (int k = 0; k < times.size(); ++k) {
+                        EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(heat, 3 + k), TimeCol, times.at(k)));
+                    }
+                click(S("CMDEXIT"));
+            });
+            verifyPrompts();
+            const QString file = home() + QStringLiteral("/MERGEev13-%1.CVF").arg(++m_exports);
+            exportFromResultsScreen(13, file, S("Saved 6 Swimmers and 0 relays."), 0, "P");
+            return file;
+        };
+        use("data1");
+        if (c.split)
+            swimPrelims({{1, heat1}});
+        use("data2");
+        const QString file = c.split ? swimPrelims({{2, heat2}}) : swimPrelims({{1, heat1}, {2, heat2}});
+        const QStringList onComputer2 = column(prelimsOf);
+        if (!c.split) {
+            ASSERT_EQ(onComputer2, overBoth);
+            seededFinal = column(finalOf);
+        }
+        ASSERT_FALSE(seededFinal.isEmpty());
+
+        use("data1");
+        if (QString::fromLatin1(c.reader) == QLatin1String("merge")) {
+            const QString merged = QStringLiteral("Merged %1 Swimmers and 0 Relays.").arg(c.split ? 3 : 6);
+            mergeFromMenu(file, c.split ? merged + S("\r\r") + note : merged);
+        } else {
+            script().reset();
+            const QStringList said = importSd3Quietly(file);
+            EXPECT_EQ(said.filter(note).size(), c.split ? 1 : 0) << said.join(QLatin1Char('\n')).toStdString();
+        }
+        EXPECT_EQ(column(prelimsOf), c.split ? overBoth : onComputer2);
+        // Opened and taken to the final, the save places the prelims alike and seeds the final.
+        runScreen([&](ENTERINGRESULTS*) {
+            show(13, "P");
+            click(S("OptPF(2)"));
+            click(S("CMDEXIT"));
+        });
+        verifyPrompts();
+        EXPECT_EQ(column(prelimsOf), overBoth);
+        EXPECT_EQ(column(finalOf), seededFinal);
+    }
+}
+
+// Computer 1 swims event 14's prelims, whose save seeds the final; computer 2 reads computer 1's file
+// before swimming the final, through the merge and through the SD3 import, in a meet entered by time
+// and in one entered by heat and lane. Without a line-up of its own, computer 2 takes computer 1's
+// final heats and lanes (its Finals view holds them), swims the final, and computer 1 reading that
+// back holds the same final. Where computer 2 has seeded a final of its own, it keeps it and the
+// merge names the event.
+TEST_F(MergedScoresTest, AFinalSeededOnOneComputerArrivesWithItsLineUpUnlessTheOtherHasItsOwn)
+{
+    addEvent({.number = 14, .format = S("4"), .lanes = S("8/4")});
+    QList<int> girls;
+    for (int k = 0; k < 6; ++k)
+        girls << addAthlete(QStringLiteral("Girl%1").arg(k + 1), QStringLiteral("Fourteen%1").arg(k + 1), S("12"),
+                            S("F"), 1 + k % 2);
+    exec(S("UPDATE athletes SET IR = 'I'"));
+    for (int k = 0; k < 6; ++k)
+        seeded(girls.at(k), 14, 1, 3 + k, true, {{S("seedtime"), QString::number(40 + k) + S(".00")}});
+    const QString finalOf = S("SELECT trim(a.LAST) || ' ' || ifnull(e.FINALHEAT, 0) || '/' || "
+                              "ifnull(e.FINALLANE, 0) || ' ' || trim(ifnull(e.FINALTIME, '')) || ' ' || "
+                              "ifnull(e.FINALPLACE, 0) FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID WHERE "
+                              "e.EVENT = 14 ORDER BY a.LAST");
+    const QString prelimsOf = S("SELECT trim(a.LAST) || ' ' || trim(ifnull(e.PRELIMTIME, '')) || ' ' || "
+                                "ifnull(e.PRELIMPLACE, 0) FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID "
+                                "WHERE e.EVENT = 14 ORDER BY a.LAST");
+    const QStringList prelims1{S("3000"), S("3050"), S("3100"), S("3150"), S("3200"), S("3250")};
+    const QStringList prelims2{S("3250"), S("3200"), S("3150"), S("3100"), S("3050"), S("3000")};
+    struct Case {
+        const char* what;
+        const char* reader;
+        bool heatLane;
+        bool ownLineUp; // computer 2 swam and seeded its own prelims first
+    };
+    const Case cases[] = {
+        {"merge, by time", "merge", false, false},
+        {"merge, by heat and lane", "merge", true, false},
+        {"SD3 import, by time", "SD3 import", false, false},
+        {"SD3 import, by heat and lane", "SD3 import", true, false},
+        {"merge, by time, computer 2's own line-up", "merge", false, true},
+        {"merge, by heat and lane, computer 2's own line-up", "merge", true, true},
+        {"SD3 import, by time, computer 2's own line-up", "SD3 import", false, true},
+        {"SD3 import, by heat and lane, computer 2's own line-up", "SD3 import", true, true},
+    };
+    const QByteArray start = meetFileOf("data1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool merge = QString::fromLatin1(c.reader) == QLatin1String("merge");
+        // The merge's end message, or the SD3 import's reminder, names the event or says nothing of it.
+        const auto read = [&](const QString& file, bool named) {
+            const QString note = S(mergemsg::LineUpKept).arg(14);
+            if (merge) {
+                mergeFromMenu(file, S("Merged 6 Swimmers and 0 Relays.") + (named ? S("\r\r") + note : QString()));
+                return;
+            }
+            script().reset();
+            const QStringList said = importSd3Quietly(file);
+            EXPECT_EQ(said.filter(note).size(), named ? 1 : 0) << said.join(QLatin1Char('\n')).toStdString();
+        };
+        startBothComputers(start, c.heatLane);
+        use("data1");
+        const QString file1 = swimAndExport(14, {{1, prelims1}}, 6, true);
+        const QStringList lineUp1 = column(finalOf);
+        ASSERT_EQ(lineUp1.filter(S(" 1/")).size(), 4) << "four finalists";
+
+        use("data2");
+        QStringList own;
+        if (c.ownLineUp) {
+            runScreen([&](ENTERINGRESULTS*) {
+                show(14, "P");
+                typeLanes(prelims2.mid(0, 4));
+                EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, 7), TimeCol, prelims2.at(4)));
+                EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, 8), TimeCol, prelims2.at(5)));
+                click(S("cmdnext"));
+                click(S("CMDEXIT"));
+            });
+            verifyPrompts();
+            own = column(finalOf);
+            ASSERT_NE(own, lineUp1);
+        }
+        read(file1, c.ownLineUp);
+        EXPECT_EQ(column(finalOf), c.ownLineUp ? own : lineUp1);
+        if (c.ownLineUp)
+            continue;
+        // Computer 2's Finals view holds computer 1's finalists; it swims the final.
+        const QStringList prelimsRead = column(prelimsOf);
+        runScreen([&](ENTERINGRESULTS*) {
+            show(14, "F");
+            QStringList shown;
+            for (int lane = 1; lane <= 8; ++lane)
+                if (rowOf(1, lane) >= 0 && !at(1, lane, NameCol).isEmpty())
+                    shown << at(1, lane, NameCol);
+            EXPECT_EQ(shown.size(), 4) << shown.join(QLatin1Char('|')).toStdString();
+            for (int lane = 1; lane <= 8; ++lane) {
+                if (rowOf(1, lane) >= 0 && !at(1, lane, NameCol).isEmpty()) {
+                    EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, lane), TimeCol, QString::number(2900 + lane * 10)));
+                }
+            }
+            click(S("CMDEXIT"));
+        });
+        verifyPrompts();
+        const QStringList swum2 = column(finalOf);
+        EXPECT_EQ(swum2.filter(S(" 1/")).size(), 4);
+        EXPECT_EQ(column(prelimsOf), prelimsRead);
+        const QString file2 = home() + QStringLiteral("/MERGEev14-back-%1.CVF").arg(&c - cases);
+        exportFromResultsScreen(14, file2, S("Saved 6 Swimmers and 0 relays."));
+
+        use("data1");
+        read(file2, false);
+        EXPECT_EQ(column(finalOf), swum2);
+        EXPECT_EQ(column(prelimsOf), prelimsRead);
+        EXPECT_EQ(completeRes(14), S("Y"));
+    }
+}
+
+// One meet of many shapes on two computers, in a meet entered by time and in one entered by heat and
+// lane: computer 2 is a copy of computer 1 made before the results. Computer 1 swims a timed final
+// with a tie, a DQ, a no-show, an exhibition swim and splits, a scratch typed and one from the
+// scratch pad, a prelims/finals swim with a final scratch and its final, A, B and C finals, a mixed
+// event, a multi-age timed final, a diving timed final with a tie and a DQ, a diving prelims/finals
+// event, a relay with its legs and splits, and the prelims of an event whose final its save seeds
+// and nobody swims yet; the prelims of one more event are swum heat 1 on computer 1 and heat 2 on
+// computer 2. Each merges the other's "Export for Merge": every field the results, seeding and
+// scratches write, and each event's completeness mark, is then the same on both computers, before a
+// scoring run and after the same run on both; each computer's next file merged on the other changes
+// nothing and asks nothing. What the merge file does not carry stays out of the comparison (a DQ's
+// code text, the timing fields, the scratch pad's mark, which arrives as the scratch code); a split
+// compares by its seconds (the merge keeps the file's text of it), a sub event number outside a
+// multi-age event reads as none, and an event is complete or not.
+TEST_F(MergedScoresTest, EveryShapeOfTheMeetMergesBothWaysToTheSameRows)
+{
+    struct Swimmer {
+        const char* first;
+        const char* last;
+        const char* sex;
+        int team;
+    };
+    const Swimmer people[] = {{"Ava", "Ant", "F", 1}, {"Bo", "Bee", "F", 2}, {"Cy", "Cat", "F", 1},
+                              {"Di", "Dog", "F", 2}, {"Em", "Eel", "F", 1}, {"Fay", "Fox", "F", 2},
+                              {"Gus", "Gnu", "M", 1}, {"Hal", "Hen", "M", 2}, {"Ike", "Ibis", "M", 1},
+                              {"Jon", "Jay", "M", 2}};
+    QList<int> girls, boys;
+    for (const Swimmer& p : people)
+        (QString::fromLatin1(p.sex) == QLatin1String("F") ? girls : boys)
+            << addAthlete(S(p.first), S(p.last), S("12"), S(p.sex), p.team);
+    exec(S("UPDATE athletes SET IR = 'I'"));
+    addEvent({.number = 20});                                            // timed final
+    addEvent({.number = 21, .format = S("4"), .lanes = S("8/4")});      // prelims/finals, a final scratch
+    addEvent({.number = 22, .sex = S("MIXED")});                         // mixed timed final
+    addEvent({.number = 23, .stroke = S("DIVING"), .distance = 1, .shortStroke = S("Diving")});
+    addEvent({.number = 24, .format = S("4"), .stroke = S("DIVING"), .distance = 3, .shortStroke = S("Diving")});
+    addEvent({.number = 25, .ir = S("R"), .distance = 200});             // relay timed final
+    addEvent({.number = 26, .format = S("4"), .lanes = S("8/4")});      // final seeded, not swum
+    addEvent({.number = 27, .format = S("4"), .lanes = S("8/4")});      // prelims heats on both computers
+    addEvent({.number = 28, .sex = S("BOYS")});                          // a scratch typed, one on the pad
+    addEvent({.number = 30, .format = S("6"), .lanes = S("8/2")});     // A, B and C finals of two lanes
+    // A multi-age timed final of two sub groups, 11-12 and 13-14.
+    for (const char* sub : {"A", "B"})
+        addEvent({.number = 29, .multiAge = S("YES"), .sub = S(sub),
+                  .subAgeGroup = QString::fromLatin1(sub) == QLatin1String("A") ? S("11-12") : S("13-14"),
+                  .subLow = QString::fromLatin1(sub) == QLatin1String("A") ? S("11") : S("13"),
+                  .subHigh = QString::fromLatin1(sub) == QLatin1String("A") ? S("12") : S("14")});
+    for (int k = 0; k < 6; ++k) {
+        const QString seed = QString::number(40 + k) + S(".00");
+        seeded(girls.at(k), 20, 1, 1 + k, false,
+               k == 5 ? QVariantMap{{S("seedtime"), seed}, {S("EXHIBITION"), -1}} : QVariantMap{{S("seedtime"), seed}});
+        seeded(girls.at(k), 21, 1, 1 + k, true, {{S("seedtime"), seed}});
+        seeded(girls.at(k), 23, 1, 1 + k, false, {{S("seedtime"), S(".95")}});
+        seeded(girls.at(k), 24, 1, 1 + k, true, {{S("seedtime"), QString::number(200 + k) + S(".00")}});
+        seeded(girls.at(k), 26, 1, 1 + k, true, {{S("seedtime"), seed}});
+        seeded(girls.at(k), 27, 1 + k / 3, 3 + k % 3, true, {{S("seedtime"), seed}});
+        seeded(girls.at(k), 30, 1, 1 + k, true, {{S("seedtime"), seed}});
+    }
+    for (int k = 0; k < 4; ++k)
+        seeded(k < 2 ? girls.at(k) : boys.at(k - 2), 22, 1, 3 + k, false, {{S("seedtime"), S("70.00")}});
+    for (int k = 0; k < 4; ++k)
+        seeded(boys.at(k), 28, 1, 3 + k, false, {{S("seedtime"), S("35.00")}});
+    QList<int> older; // of teams 1 and 2
+    for (int k = 0; k < 4; ++k) {
+        const int girl = k < 2 ? girls.at(k) : addAthlete(k == 2 ? S("Kim") : S("Lu"), k == 2 ? S("Kea") : S("Lark"),
+                                                          S("14"), S("F"), 1 + k % 2);
+        if (k >= 2)
+            older << girl;
+        exec(S("UPDATE athletes SET IR = 'I' WHERE ID = ?"), {girl});
+        seeded(girl, 29, 1, 3 + k, false,
+               {{S("seedtime"), S("75.00")}, {S("multi"), k < 2 ? 1 : 2}, {S("subb"), k < 2 ? S("A") : S("B")}});
+    }
+    // Each team's relay with its final legs, as the relay entries screen stores them.
+    QList<int> relays;
+    for (int k = 0; k < 2; ++k) {
+        relays << addAthlete(S("A"), k ? S("Riverside") : S("Lakeside"), S("0"), S("F"), 1 + k);
+        exec(S("UPDATE athletes SET IR = 'R' WHERE ID = ?"), {relays.last()});
+        const int eid =
+            seeded(relays.last(), 25, 1, 4 + k, false, {{S("seedtime"), S("140.00")}, {S("RI"), S("R")}});
+        for (int leg = 0; leg < 4; ++leg)
+            exec(S("INSERT INTO relaynames (RELAYID, TEAM, LETTER, SEX, NAMEE, POSITION, EVENT, \"ROUND\") VALUES "
+                   "(?, ?, 'A', 'F', ?, ?, 25, 'F')"),
+                 {eid, 1 + k, leg < 3 ? girls.at(2 * leg + k) : older.at(k), leg + 1});
+    }
+    const QString legs = S("SELECT r.EVENT || ' ' || t.NAMEE || ' ' || r.LETTER || ' ' || r.\"ROUND\" || r.POSITION || "
+                           "' ' || trim(a.LAST) FROM relaynames r JOIN athletes a ON a.ID = r.NAMEE JOIN teams t ON "
+                           "t.TEAMID = r.TEAM ORDER BY 1");
+    const QString key = S("e.EVENT || ' ' || trim(a.LAST) || ' ' || trim(a.FIRST)");
+    // Every field the results, seeding and scratches write, by event and swimmer.
+    const QString stored =
+        S("SELECT %1 || ': ' || ifnull(e.SEEDTIME, '') || '|' || trim(ifnull(e.PRELIMTIME, '')) || '|' || "
+          "CASE WHEN ifnull(e.scr, 0) = -1 AND trim(ifnull(e.FINALTIME, '')) = '' THEN '9999.77' ELSE "
+          "trim(ifnull(e.FINALTIME, '')) END || '|' || ifnull(e.PRELIMHEAT, 0) || '/' || ifnull(e.PRELIMLANE, 0) || '|' "
+          "|| ifnull(e.FINALHEAT, 0) || '/' || ifnull(e.FINALLANE, 0) || '|' || ifnull(e.PRELIMPLACE, 0) || '|' || "
+          "ifnull(e.FINALPLACE, 0) || '|' || val(ifnull(e.FINALPOINTS, 0)) || '|' || ifnull(e.scoreplace, 0) || '|' "
+          "|| ifnull(e.FINALSCR, '') || '|' || ifnull(e.EXHIBITION, 0) || '|' || ifnull(e.MULTI, 0) FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID WHERE e.EVENT >= 20 ORDER BY 1")
+            .arg(key);
+    const auto standing = [&] {
+        QStringList out = column(stored);
+        out << column(legs);
+        out << column(S("SELECT s.EVENT || ' ' || trim(a.LAST) || ' ' || trim(a.FIRST) || ' ' || s.\"ROUND\" || "
+                        "s.SPLITNUM || ' ' || ifnull(s.dectime, '') FROM splits s JOIN athletes a ON a.ID = s.ATHLETE "
+                        "WHERE s.EVENT >= 20 ORDER BY 1"));
+        out << column(S("SELECT EVENTNUM || CASE WHEN CompleteRes = 'Y' THEN ' complete' ELSE ' not complete' END "
+                        "FROM events WHERE EVENTNUM >= 20 ORDER BY EVENTNUM"));
+        return out;
+    };
+    const QStringList lanes6{S("3000"), S("3100"), S("3100"), S("DQ"), S("NS"), S("2900")};
+    // Splits typed in the splits editor of the row at heat/lane, the last row the result.
+    const auto typeSplits = [&](int heat, int lane, const QStringList& splits) {
+        clickCell(S("TDBGrid1"), rowOf(heat, lane), NameCol);
+        onModal(S("FRMSPLITT"), [&](QWidget*) {
+            for (int k = 0; k < splits.size(); ++k) {
+                EXPECT_TRUE(editCell(S("TDBGrid1"), k, 1, splits.at(k)));
+            }
+            click(S("cmdOK"));
+        });
+        click(S("cmdSplits"));
+    };
+    const QByteArray start = meetFileOf("data1");
+    for (const bool heatLane : {false, true}) {
+        SCOPED_TRACE(heatLane ? "by heat and lane" : "by time");
+        startBothComputers(start, heatLane);
+        const auto laneTimes = [&](int heat, const QStringList& times, int firstLane) {
+            for (int k = 0; k < times.size(); ++k) {
+                EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(heat, firstLane + k), TimeCol, times.at(k)))
+                    << heat << "/" << firstLane + k;
+            }
+        };
+        use("data1");
+        scratchOnPadByEvent(28, S("Ibis, Ike"));
+        runScreen([&](ENTERINGRESULTS*) {
+            show(20);
+            laneTimes(1, lanes6, 1);
+            typeSplits(1, 1, {S("1450")});
+            show(28);
+            laneTimes(1, {S("3000"), S("SCR")}, 3);
+            laneTimes(1, {S("3100")}, 6);
+            show(29);
+            laneTimes(1, {S("3900"), S("3800"), S("3700"), S("3750")}, 3);
+            show(30, "P");
+            laneTimes(1, {S("3000"), S("3010"), S("3020"), S("3030"), S("3040"), S("3050")}, 1);
+            click(S("OptPF(2)"));
+            typeByName({{S("AVA ANT"), S("2990")}, {S("BO BEE"), S("2995")}, {S("CY CAT"), S("3000")},
+                        {S("DI DOG"), S("2980")}, {S("EM EEL"), S("2900")}, {S("FAY FOX"), S("3100")}});
+            show(22);
+            laneTimes(1, {S("3300"), S("3200"), S("3250"), S("3150")}, 3);
+            show(23);
+            typeByName({{S("AVA ANT"), S("30000")}, {S("BO BEE"), S("25000")}, {S("CY CAT"), S("25000")},
+                        {S("DI DOG"), S("d")}, {S("EM EEL"), S("20000")}, {S("FAY FOX"), S("19000")}});
+            show(25);
+            laneTimes(1, {S("14000"), S("13900")}, 4);
+            typeSplits(1, 4, {S("2500"), S("5000"), S("11500")});
+            show(26, "P");
+            laneTimes(1, {S("3000"), S("3050"), S("3100"), S("3150"), S("3200"), S("3250")}, 1);
+            show(27, "P");
+            laneTimes(1, {S("3000"), S("3080"), S("3100")}, 3);
+            show(21, "P");
+            laneTimes(1, {S("2500"), S("2550"), S("2595"), S("2610"), S("2650"), S("2700")}, 1);
+            clickCell(S("TDBGrid1"), rowNamed(S("CY CAT")), ScrFinalCol);
+            click(S("OptPF(2)"));
+            typeByName({{S("AVA ANT"), S("2490")}, {S("BO BEE"), S("2540")}, {S("DI DOG"), S("2600")},
+                        {S("EM EEL"), S("2640")}});
+            show(24, "P");
+            typeByName({{S("AVA ANT"), S("28000")}, {S("BO BEE"), S("27000")}, {S("CY CAT"), S("26000")},
+                        {S("DI DOG"), S("25000")}, {S("EM EEL"), S("24000")}, {S("FAY FOX"), S("23000")}});
+            onModal(S("frmdiverfinals"), [&](QWidget*) {
+                type(S("txtnumfinaldivers"), S("4"));
+                click(S("cmdok"));
+            });
+            click(S("OptPF(2)"));
+            typeByName({{S("AVA ANT"), S("25000")}, {S("BO BEE"), S("27000")}, {S("CY CAT"), S("29000")},
+                        {S("DI DOG"), S("31000")}});
+            show(1);
+            click(S("CMDEXIT"));
+        });
+        verifyPrompts();
+        const QString fileOf1 = home() + QStringLiteral("/MERGEev20-28-1-%1.CVF").arg(heatLane);
+        exportFromResultsScreen(20, fileOf1, S("Saved 12 Swimmers and 2 relays."), 30, "F");
+
+        use("data2");
+        runScreen([&](ENTERINGRESULTS*) {
+            show(27, "P");
+            laneTimes(2, {S("2950"), S("3050"), S("3150")}, 3);
+            show(1);
+            click(S("CMDEXIT"));
+        });
+        verifyPrompts();
+        const QString fileOf2 = home() + QStringLiteral("/MERGEev20-28-2-%1.CVF").arg(heatLane);
+        exportFromResultsScreen(20, fileOf2, S("Saved 12 Swimmers and 0 relays."), 30, "F");
+
+        const QString named = S("\r\r") + S(mergemsg::PrelimsPlacedAgain).arg(27);
+        mergeFromMenu(fileOf1, S("Merged 51 Swimmers and 2 Relays.") + named);
+        const QStringList on2 = standing();
+        use("data1");
+        mergeFromMenu(fileOf2, S("Merged 3 Swimmers and 0 Relays.") + named);
+        const QStringList on1 = standing();
+        EXPECT_EQ(lines(on1), lines(on2));
+        const QStringList scores1 = scoreEvents(20, 30);
+        verifyPrompts();
+        const QStringList scored1 = standing();
+        use("data2");
+        EXPECT_EQ(scoreEvents(20, 30), scores1);
+        verifyPrompts();
+        EXPECT_EQ(lines(standing()), lines(scored1)) << "after the same scoring run";
+
+        // Each computer's next file changes nothing on the other, and asks nothing.
+        const QString again2 = home() + QStringLiteral("/MERGEev20-28-2again-%1.CVF").arg(heatLane);
+        exportFromResultsScreen(20, again2, S("Saved 12 Swimmers and 2 relays."), 30, "F");
+        const QStringList before2 = standing();
+        use("data1");
+        const QString again1 = home() + QStringLiteral("/MERGEev20-28-1again-%1.CVF").arg(heatLane);
+        exportFromResultsScreen(20, again1, S("Saved 12 Swimmers and 2 relays."), 30, "F");
+        const QStringList before1 = standing();
+        mergeFromMenu(again2, S("Merged 54 Swimmers and 2 Relays."));
+        EXPECT_EQ(lines(standing()), lines(before1));
+        use("data2");
+        mergeFromMenu(again1, S("Merged 54 Swimmers and 2 Relays."));
+        EXPECT_EQ(lines(standing()), lines(before2));    }
+}
+
 // A prelims/finals event: computer 2 swims the prelims (their save seeds its final), computer 1
 // merges them, seeds its own final, moves a finalist to another lane and swims the final; computer 2,
-// not yet holding that final, sends its next merge file. The prelims arrive in the prelim fields only,
-// and the final keeps the heats, lanes, times and places it was swum with, complete; in a meet entered
+// not yet holding that final, sends its next merge file. The prelims arrive with the line-up computer 2
+// seeded (computer 1 holds none of its own yet), and the final keeps the heats, lanes, times and places it was swum with, complete; in a meet entered
 // by time and in one entered by heat and lane.
 // Computer 2, restored from computer 1's meet after events 1-5 were swum, corrects event 1 (Bea's
 // 32.00 becomes 29.50, Ann is disqualified), makes event 2 a tie for first, swaps two relays of
@@ -1000,12 +1729,12 @@ TEST_F(MergedScoresTest, TheOtherComputersPrelimsLeaveTheFinalSwumHereAsItWasSwu
             swimAndExport(8, {{1, {S("3000"), S("3100"), S("3200"), S("3300")}}, {2, {S("2900"), S("3050")}}}, 6,
                           true);
         const QStringList prelimsOn2 = column(prelimsOf);
+        const QStringList seededOn2 = column(finalOf);
 
         use("data1");
-        const QStringList entered = column(finalOf);
         mergeFromMenu(prelims, S("Merged 6 Swimmers and 0 Relays."));
         EXPECT_EQ(column(prelimsOf), prelimsOn2);
-        EXPECT_EQ(column(finalOf), entered) << "no final heat or lane from the prelims";
+        EXPECT_EQ(column(finalOf), seededOn2) << "the final computer 2 seeded, not yet swum";
         // Computer 1 seeds its final (the prelims saved on the way), moves the winner to lane 8 and
         // swims it.
         runScreen([&](ENTERINGRESULTS*) {

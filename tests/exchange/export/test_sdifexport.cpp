@@ -545,3 +545,60 @@ TEST_F(ExportTest, ADualMeetTieArrivesWithItsPoints)
                                   QStringLiteral("Kim, Bea|  3| 2.5"), QStringLiteral("Lee, Amy|  1|   5"),
                                   QStringLiteral("Ortiz, Ri|  1|   5"), QStringLiteral("Park, Una|  3| 2.5")}));
 }
+
+// The merge file carries what the other computer of the meet stores: a diving event's divers (stroke
+// "H", the board as the event line gives it, scores as stored and the codes as text) and the final
+// scratch of each prelims/finals entry in column 146. The SD3 file for teams leaves diving out and
+// that column blank.
+TEST_F(ExportTest, TheMergeFileCarriesDiversAndFinalScratchesTheSd3FileLeavesThemOut)
+{
+    const auto idOf = [&](const char* first) {
+        return value(QStringLiteral("SELECT ID FROM athletes WHERE FIRST = ?"), {QString::fromLatin1(first)}).toInt();
+    };
+    addEvent(3, QStringLiteral("GIRLS"), 50, QStringLiteral("FREESTYLE"), QStringLiteral("I"), QStringLiteral("4"));
+    addEvent(5, QStringLiteral("GIRLS"), 1, QStringLiteral("DIVING"));
+    addEvent(6, QStringLiteral("GIRLS"), 3, QStringLiteral("DIVING"), QStringLiteral("I"), QStringLiteral("4"));
+    addEntry(amy, 3,
+             {{"SEEDTIME", "35.00"}, {"PRELIMTIME", "34.50"}, {"PRELIMHEAT", 1}, {"PRELIMLANE", 4},
+              {"PRELIMPLACE", 8}, {"FINALSCR", "Y"}});
+    addEntry(idOf("Bea"), 3,
+             {{"SEEDTIME", "36.00"}, {"PRELIMTIME", "35.10"}, {"PRELIMHEAT", 1}, {"PRELIMLANE", 5},
+              {"PRELIMPLACE", 1}, {"FINALSCR", "N"}, {"FINALHEAT", 1}, {"FINALLANE", 4}});
+    addEntry(amy, 5,
+             {{"SEEDTIME", ".95"}, {"FINALTIME", "1250.55"}, {"FINALHEAT", 1}, {"FINALPLACE", 1}, {"FINALPOINTS", "20"}});
+    addEntry(idOf("Bea"), 5, {{"SEEDTIME", "210.00"}, {"FINALTIME", ".96"}, {"FINALHEAT", 2}, {"FINALPLACE", 2}});
+    addEntry(idOf("Cyd"), 6,
+             {{"SEEDTIME", "300.00"}, {"PRELIMTIME", "305.25"}, {"PRELIMHEAT", 1}, {"PRELIMPLACE", 1},
+              {"FINALTIME", ".95"}, {"FINALHEAT", 3}, {"FINALPLACE", 3}, {"FINALSCR", "N"}});
+    // Per D0: event, name, stroke and distance, seed, prelims, final, heats and lanes, places, points and
+    // column 146.
+    const auto d0s = [&](const QString& file) {
+        QStringList out;
+        for (const QString& r : records(file))
+            if (r.startsWith(QLatin1String("D0")) && r.mid(72, 4).trimmed().toInt() >= 3)
+                out << r.mid(72, 4).trimmed() + QLatin1Char(' ') + r.mid(11, 8).trimmed() + QLatin1Char('|') +
+                           r.mid(71, 1) + r.mid(67, 4) + QLatin1Char('|') + r.mid(88, 8) + QLatin1Char('|') +
+                           r.mid(97, 8) + QLatin1Char('|') + r.mid(115, 8) + QLatin1Char('|') + r.mid(124, 8) +
+                           QLatin1Char('|') + r.mid(132, 6) + QLatin1Char('|') + r.mid(138, 4) + QLatin1Char('|') +
+                           r.mid(145, 1);
+        out.sort();
+        return out;
+    };
+    setupValue(SetupMergeFolder) = home() + QStringLiteral("/");
+    said.answerSaveFile(path(QStringLiteral("MERGEev3-6.CVF")));
+    ASSERT_TRUE(mergeExportAsked(QStringLiteral("3"), QStringLiteral("6"), 0));
+    EXPECT_EQ(d0s(path(QStringLiteral("MERGEev3-6.CVF"))),
+              (QStringList{QStringLiteral("3 Kim, Bea|1  50|   36.00|   35.10|        | 1 5 1 4|  1   |    |N"),
+                           QStringLiteral("3 Lee, Amy|1  50|   35.00|   34.50|        | 1 4    |  8   |    |Y"),
+                           QStringLiteral("5 Kim, Bea|H 1 M|  210.00|        |DQ      |     2  |     2|    | "),
+                           QStringLiteral("5 Lee, Amy|H 1 M|NS      |        | 1250.55|     1  |     1|  20| "),
+                           QStringLiteral("6 Day, Cyd|H 3 M|  300.00|  305.25|NS      | 1   3  |  1  3|    |N")}));
+    EXPECT_TRUE(said.messages().back().text.startsWith(QLatin1String("Saved 3 Swimmers"))) << "the divers count";
+
+    // The SD3 file for teams: no diving record, no final scratch column.
+    SdifExportSettings s = settings();
+    const QString file = path(QStringLiteral("teams.sd3"));
+    ASSERT_TRUE(run(s, file).written);
+    EXPECT_EQ(d0s(file), (QStringList{QStringLiteral("3 Kim, Bea|1  50|   36.00|   35.10|        | 1 5 1 4|  1   |    | "),
+                                      QStringLiteral("3 Lee, Amy|1  50|   35.00|   34.50|        | 1 4    |  8   |    | ")}));
+}

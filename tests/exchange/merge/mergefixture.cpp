@@ -103,10 +103,12 @@ void MergeTest::SetUp()
     // points the rounds a merge or an import wrote, whatever test ran before in this process.
     m_oldPlaces = notifier().placeImportedCodes.answer(&placeImportedCodes);
     m_oldPoints = notifier().pointImportedEvents.answer(&pointStoredRounds);
+    m_oldPrelims = notifier().placeSplitPrelims.answer(&placeSplitPrelims);
 }
 
 void MergeTest::TearDown()
 {
+    notifier().placeSplitPrelims.answer(m_oldPrelims);
     notifier().pointImportedEvents.answer(m_oldPoints);
     notifier().placeImportedCodes.answer(m_oldPlaces);
     MeetTest::TearDown();

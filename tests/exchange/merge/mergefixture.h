@@ -76,5 +76,5 @@ private:
         int answer;
     };
     QList<Queued> m_queued;
-    Seam<void(Database&, const QSet<int>&)>::Answer m_oldPlaces, m_oldPoints;
+    Seam<void(Database&, const QSet<int>&)>::Answer m_oldPlaces, m_oldPoints, m_oldPrelims;
 };

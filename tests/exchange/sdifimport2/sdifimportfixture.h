@@ -53,9 +53,11 @@ protected:
         // rounds written.
         m_oldPlaces = notifier().placeImportedCodes.answer(&placeImportedCodes);
         m_oldPoints = notifier().pointImportedEvents.answer(&pointStoredRounds);
+        m_oldPrelims = notifier().placeSplitPrelims.answer(&placeSplitPrelims);
     }
     void TearDown() override
     {
+        notifier().placeSplitPrelims.answer(m_oldPrelims);
         notifier().pointImportedEvents.answer(m_oldPoints);
         notifier().placeImportedCodes.answer(m_oldPlaces);
         importTotals().answer(m_oldTotals);
@@ -148,5 +150,5 @@ protected:
 private:
     ReportPreviewHandler m_oldPreview;
     Seam<void(const SdifImportCounts&)>::Answer m_oldTotals;
-    Seam<void(Database&, const QSet<int>&)>::Answer m_oldPlaces, m_oldPoints;
+    Seam<void(Database&, const QSet<int>&)>::Answer m_oldPlaces, m_oldPoints, m_oldPrelims;
 };
