@@ -860,7 +860,9 @@ TEST_F(RealDisplayTest, TheAthleteScreenIsActiveAgainOnceAMessageBoxCloses)
             QTest::qWait(20);
         }
         click(QStringLiteral("cmdexit"));
-        EXPECT_TRUE(QTest::qWaitFor([w] { return !w->isVisible(); }, 3000));
+        // The screen unloads itself once it is left: wait on a guarded pointer.
+        const QPointer<BaseWindow> left(w);
+        EXPECT_TRUE(QTest::qWaitFor([left] { return !left || !left->isVisible(); }, 3000));
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(ATHLETEID || ' ' || SEEDTIME) FROM entries "
                                            "WHERE EVENT = 7"))
                       .toString(),
