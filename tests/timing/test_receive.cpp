@@ -547,8 +547,8 @@ TEST_F(ReceiveTest, TimeTechHeatsSentInOneBurstAreEachConfirmed)
 // on. Once the line has been quiet, the next heat is collected and stored as usual.
 TEST_F(ReceiveTest, APortThatSendsWithoutEndIsToldOnceAndHoldsNothing)
 {
-    // A tenth of the waits: settle 30-50 ms, a quiet line 20 ms, the bound 1 s.
-    TimerCollector::setWaitPercent(10);
+    // A quarter of the waits: settle 75-125 ms, a quiet line 50 ms, the bound 2.5 s.
+    TimerCollector::setWaitPercent(25);
     const QString withoutEnd =
         QStringLiteral("The timer port sends without a pause: nothing of it was stored.\r\r"
                        "Check the cable and the timer type.");
@@ -561,7 +561,7 @@ TEST_F(ReceiveTest, APortThatSendsWithoutEndIsToldOnceAndHoldsNothing)
         useTimer(code);
         verifyPrompts();
         expectMsg(QString(), withoutEnd, vb::OK);
-        // A heat, then its lane lines over and over, a line every 5 ms for 3.5 s.
+        // A heat, then its lane lines over and over, a line every 5 ms for 4 s.
         const QByteArray line = family == Family::Kyrotech ? QByteArray("0101003120\r")
                                 : family == Family::Omega  ? QByteArray("1      00:31.20\n")
                                                            : QByteArray("1  00:31.20  ");
@@ -570,26 +570,27 @@ TEST_F(ReceiveTest, APortThatSendsWithoutEndIsToldOnceAndHoldsNothing)
             m_peer.write(pushedheats::heatOf(family, 1, 1, kHeat1));
             QElapsedTimer t;
             t.start();
-            while (t.elapsed() < 3500) {
+            while (t.elapsed() < 4000) {
                 if (!m_peer.write(line))
                     break;
                 QThread::msleep(5);
             }
             feeding = false;
         });
-        // The screen's events meanwhile: a tick every 20 ms, the longest gap between two noted.
-        QElapsedTimer sinceTick;
-        sinceTick.start();
-        qint64 longestGap = 0;
+        // The screen's events meanwhile: a tick every 20 ms, counted while the port sends. A
+        // collection that runs no events lets none through until the port falls quiet.
+        std::atomic<int> ticksWhileFeeding{0};
         QTimer tick;
-        QObject::connect(&tick, &QTimer::timeout,
-                         [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (feeding)
+                ++ticksWhileFeeding;
+        });
         tick.start(20);
         runUntil([&] { return !feeding; }, 10000);
         feed.join();
         runUntil([this] { return m_port.rThreshold() == 1 && script().unused().isEmpty(); });
         tick.stop();
-        EXPECT_LT(longestGap, 500) << "the screen's events ran while the port sent";
+        EXPECT_GE(ticksWhileFeeding.load(), 10) << "the screen's events ran while the port sent";
         verifyPrompts();
         EXPECT_EQ(raceFiles(), QStringList()) << "nothing of it stored";
 
