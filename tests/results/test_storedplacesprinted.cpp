@@ -106,10 +106,15 @@ protected:
                                 "(2, '30', '34', 'I')"));
         if (type.isEmpty())
             return;
+        cutsOf(1, type, aCut, bCut);
+    }
+    // The event's A and B cuts of the meet's cut type.
+    void cutsOf(int event, const QString& type, const QString& aCut, const QString& bCut)
+    {
         const QString insert = QStringLiteral(
-            "INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (1, ?, ?, ?, 'M', '')");
-        exec(insert, {aCut.isEmpty() ? QStringLiteral(" ") : aCut, type, QStringLiteral("ACUT")});
-        exec(insert, {bCut.isEmpty() ? QStringLiteral(" ") : bCut, type, QStringLiteral("BCUT")});
+            "INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (?, ?, ?, ?, 'M', '')");
+        exec(insert, {event, aCut.isEmpty() ? QStringLiteral(" ") : aCut, type, QStringLiteral("ACUT")});
+        exec(insert, {event, bCut.isEmpty() ? QStringLiteral(" ") : bCut, type, QStringLiteral("BCUT")});
     }
 
     // A swimmer's age: of her sub group, or of her masters age group (multi 2 the second).
@@ -495,10 +500,12 @@ protected:
             EventResultsOptions options;
             QVector<ReportRow> rows;
             EXPECT_EQ(buildEventResultRows(state, options, rows), BuildEnd::Built);
+            QSet<int> listed;
             for (const ReportRow& r : rows) {
                 const QString name = r.NAMEE.simplified().section(QLatin1Char(' '), 0, 0);
                 if (name.isEmpty())
                     continue;
+                listed << eidOfName(name);
                 const QString place = r.PLACE.trimmed();
                 out << (place.isEmpty() ? QStringLiteral("-") : place) + QLatin1Char(' ') + name;
                 const bool placed = !place.isEmpty() && place.at(0).isDigit();
@@ -506,6 +513,17 @@ protected:
                     EXPECT_EQ(place, storedPlace(eidOfName(name), round == 1 && twoRounds))
                         << "event print: " << name.toStdString();
                 }
+            }
+            // Every swim of the round with a result (not a code, which the print leaves out unless
+            // asked) is listed.
+            const bool prelims = round == 1 && twoRounds;
+            const QString result = prelims ? QStringLiteral("PRELIMTIME") : QStringLiteral("FINALTIME");
+            for (const QString& swim : column(
+                     QStringLiteral("SELECT EID FROM entries e WHERE e.EVENT = ? AND val(ifnull(e.%1, 0)) > 1 AND val(e.%1) < 9999 "
+                                    "%2 ORDER BY e.EID")
+                         .arg(result, prelims ? QString() : QStringLiteral("AND ifnull(e.FINALHEAT, 0) > 0")),
+                     {event})) {
+                EXPECT_TRUE(listed.contains(swim.toInt())) << "event print lists entry " << swim.toStdString();
             }
         }
         return out;
@@ -804,15 +822,12 @@ TEST_F(StoredPlacesPrinted, DivingIsPlacedAndPrintedHighestScoreFirstInEveryKind
         ev.swims = *c.swims;
         swimAndSave(ev);
         everyRoadShows(*c.shown, true);
-        // The event print of a meet that scores one class lists that class's letters, which diving
-        // has none of: it is the guard where the meet scores every class.
-        const QString type = QString::fromLatin1(c.type);
-        if (type.size() < 5 || type[4] == QLatin1Char(' ')) {
-            QStringList places = *c.shown;
-            places.removeAll(QStringLiteral("GIRLS"));
-            places.removeAll(QStringLiteral("BOYS"));
-            EXPECT_EQ(eventPrint(1), places) << "event print";
-        }
+        // The event print (its paper and F10 page) lists every diver by the stored places, in a meet
+        // that scores one class too: diving carries no class letters.
+        QStringList places = *c.shown;
+        places.removeAll(QStringLiteral("GIRLS"));
+        places.removeAll(QStringLiteral("BOYS"));
+        EXPECT_EQ(eventPrint(1), places) << "event print";
         runKeepsTheStoredPoints();
     }
 }
@@ -1262,6 +1277,8 @@ TEST_F(StoredPlacesPrinted, EveryDocumentHoldsTheStoredPlacesInEveryMeetShape)
                         {"Db", 'F', nullptr, "250.00"},
                         {"Dc", 'F', nullptr, "200.00"},
                         {"Dd", 'F', nullptr, "DQ"}};
+        if (*shape.type) // diving of a meet with cut times: no class letters
+            cutsOf(5, QString::fromLatin1(shape.type), QStringLiteral("225.00"), QStringLiteral("210.00"));
         swimAndSave(diving);
         lastEvent = 5;
         // Sub age groups are an age-group meet's (a masters meet has its own age groups).
