@@ -1242,10 +1242,11 @@ TEST_F(StoredPlacesPrinted, EveryDocumentHoldsTheStoredPlacesInEveryMeetShape)
         meetKind(QString::fromLatin1(shape.kind), QString::fromLatin1(shape.type),
                  QString::fromLatin1(shape.aCut), QString::fromLatin1(shape.bCut));
         EventOf timed;
-        timed.swims = {{"Ta", 'F', nullptr, "30.00"}, {"Tb", 'F', nullptr, "30.50"},
-                       {"Tc", 'F', nullptr, "30.50"}, {"Tx", 'F', nullptr, "31.20", 0, true},
-                       {"Td", 'F', nullptr, "31.50"}, {"Te", 'F', nullptr, "DQ"},
-                       {"Tf", 'F', nullptr, "NS"}};
+        // The exhibition swim ties a scoring swim inside class A.
+        timed.swims = {{"Ta", 'F', nullptr, "30.00"}, {"Tg", 'F', nullptr, "30.20"},
+                       {"Tx", 'F', nullptr, "30.20", 0, true}, {"Tb", 'F', nullptr, "30.50"},
+                       {"Tc", 'F', nullptr, "30.50"}, {"Td", 'F', nullptr, "31.50"},
+                       {"Te", 'F', nullptr, "DQ"}, {"Tf", 'F', nullptr, "NS"}};
         swimAndSave(timed);
         EventOf relay;
         relay.number = 2;
