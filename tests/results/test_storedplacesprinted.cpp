@@ -12,6 +12,8 @@
 #include "reports/htmlreport.h"
 #include "reports/meetresults.h"
 #include "reports/specialreports.h"
+#include "results/awardlabeloptions.h"
+#include "results/awardlabelrun.h"
 #include "results/eventresultsprint.h"
 #include "results/resultsload.h"
 #include "results/save.h"
@@ -19,6 +21,8 @@
 #include "store/currentevent.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
+#include "store/notifier.h"
+#include "store/setupelements.h"
 #include "support/chromiumdom.h"
 #include "support/scriptedprompts.h"
 #include "support/seamanswer.h"
@@ -582,6 +586,67 @@ protected:
             }
         }
         EXPECT_GT(swims, 0);
+    }
+
+    // The award labels of every event as the results screen's label run prints them (labels by place,
+    // eight places): each label's place against the final place the save stored. A timed final in
+    // classes (`bySections`) is labelled class by class, each from 1: its label's place is one more
+    // than the scoring swims of its class that were faster.
+    void labelsAsStored(const QSet<int>& bySections)
+    {
+        QString record(40, QLatin1Char(' '));
+        record.replace(0, 3, QStringLiteral("8  "));
+        record[20] = QLatin1Char('1');
+        record[22] = QLatin1Char('1');
+        record.replace(23, 3, QStringLiteral("8  "));
+        setupValue(SetupAwardLabelOptions) = record;
+        ScopedAnswer<void(LabelInfo&, bool)> dialog(notifier().labelinfo, [&](LabelInfo& info, bool) {
+            info.start = 1;
+            info.finish = qint16(lastEvent);
+            info.IndivPlaces = 8;
+            info.RelayPlaces = 8;
+            info.cflag = 1;
+            info.PrintPreview1 = 1;
+        });
+        QStringList printed;
+        const ReportPrinter before =
+            installReportPrinter([&](const QString& report, qint16, qint16, const QString&, const QString&) {
+                printed << report;
+            });
+        show(1);
+        cmdAwardLabels_Click(state);
+        installReportPrinter(before);
+        EXPECT_EQ(printed, QStringList{QStringLiteral("zarnawards.rpt")});
+        Recordset rs = meetState().ReportDatabase->openRecordset(QStringLiteral(
+            "SELECT trim(NAMEE), trim(PLACE), val(EVNUM) FROM hstable4 WHERE val(EVNUM) > 0 ORDER BY rowid"));
+        QMap<int, int> labels; // of each entry: one, or one for each swimmer of a relay team
+        for (; !rs.eof(); rs.moveNext()) {
+            const QString name = rs.field(0).toString();
+            SCOPED_TRACE(name.toStdString());
+            const int eid = eidOfName(name);
+            ++labels[eid];
+            EXPECT_EQ(value(QStringLiteral("SELECT EVENT FROM entries WHERE EID = ?"), {eid}).toInt(),
+                      rs.field(2).toInt());
+            const QString inClass =
+                value(
+                    QStringLiteral("SELECT 1 + count(*) FROM entries o JOIN entries e ON e.EID = ? WHERE "
+                                   "o.EVENT = e.EVENT AND o.ABC = e.ABC AND val(ifnull(o.EXHIBITION, 0)) = 0 "
+                                   "AND val(o.FINALTIME) > 0 AND val(o.FINALTIME) < val(e.FINALTIME)"),
+                    {eid})
+                    .toString();
+            EXPECT_EQ(rs.field(1).toString(),
+                      bySections.contains(rs.field(2).toInt()) ? inClass : storedPlace(eid, false))
+                << "award label";
+        }
+        // Every placed swim of the eight places takes its labels, once.
+        for (const QString& placed : column(QStringLiteral(
+                 "SELECT e.EID || ' ' || (SELECT v.IR FROM events v WHERE v.EVENTNUM = e.EVENT LIMIT 1) FROM "
+                 "entries e WHERE e.FINALPLACE BETWEEN 1 AND 8 AND "
+                 "val(ifnull(e.EXHIBITION, 0)) = 0 AND val(e.FINALTIME) > 1 AND val(e.FINALTIME) < 9999"))) {
+            const int eid = placed.section(QLatin1Char(' '), 0, 0).toInt();
+            const bool relay = placed.section(QLatin1Char(' '), 1, 1) == QLatin1String("R");
+            EXPECT_EQ(labels.value(eid), relay ? 4 : 1) << "award labels of entry " << eid;
+        }
     }
 
     // A team-score run as the Scoring screen starts it changes no stored point, and its team totals are
@@ -1321,6 +1386,7 @@ TEST_F(StoredPlacesPrinted, EveryDocumentHoldsTheStoredPlacesInEveryMeetShape)
             eventPrint(event.toInt(), bySections.contains(event.toInt()));
         }
         exportedAsStored();
+        labelsAsStored(bySections);
         runKeepsTheStoredPoints();
     }
 }
