@@ -523,11 +523,13 @@ protected:
             const bool prelims = round == 1 && twoRounds;
             const QString result = prelims ? QStringLiteral("PRELIMTIME") : QStringLiteral("FINALTIME");
             for (const QString& swim : column(
-                     QStringLiteral("SELECT EID FROM entries e WHERE e.EVENT = ? AND val(ifnull(e.%1, 0)) > 1 AND val(e.%1) < 9999 "
-                                    "%2 ORDER BY e.EID")
+                     QStringLiteral(
+                         "SELECT EID FROM entries e WHERE e.EVENT = ? AND val(ifnull(e.%1, 0)) > 1 "
+                         "AND val(e.%1) < 9999 %2 ORDER BY e.EID")
                          .arg(result, prelims ? QString() : QStringLiteral("AND ifnull(e.FINALHEAT, 0) > 0")),
                      {event})) {
-                EXPECT_TRUE(listed.contains(swim.toInt())) << "event print lists entry " << swim.toStdString();
+                EXPECT_TRUE(listed.contains(swim.toInt()))
+                    << "event print lists entry " << swim.toStdString();
             }
         }
         return out;
@@ -1308,10 +1310,14 @@ TEST_F(StoredPlacesPrinted, EveryDocumentHoldsTheStoredPlacesInEveryMeetShape)
                  QString::fromLatin1(shape.aCut), QString::fromLatin1(shape.bCut));
         EventOf timed;
         // The exhibition swim ties a scoring swim inside class A.
-        timed.swims = {{"Ta", 'F', nullptr, "30.00"}, {"Tg", 'F', nullptr, "30.20"},
-                       {"Tx", 'F', nullptr, "30.20", 0, true}, {"Tb", 'F', nullptr, "30.50"},
-                       {"Tc", 'F', nullptr, "30.50"}, {"Td", 'F', nullptr, "31.50"},
-                       {"Te", 'F', nullptr, "DQ"}, {"Tf", 'F', nullptr, "NS"}};
+        timed.swims = {{"Ta", 'F', nullptr, "30.00"},
+                       {"Tg", 'F', nullptr, "30.20"},
+                       {"Tx", 'F', nullptr, "30.20", 0, true},
+                       {"Tb", 'F', nullptr, "30.50"},
+                       {"Tc", 'F', nullptr, "30.50"},
+                       {"Td", 'F', nullptr, "31.50"},
+                       {"Te", 'F', nullptr, "DQ"},
+                       {"Tf", 'F', nullptr, "NS"}};
         swimAndSave(timed);
         EventOf relay;
         relay.number = 2;
