@@ -32,6 +32,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <deque>
 
 #include <gtest/gtest.h>
@@ -649,6 +650,80 @@ protected:
             const bool relay = placed.section(QLatin1Char(' '), 1, 1) == QLatin1String("R");
             EXPECT_EQ(labels.value(eid), relay ? 4 : 1) << "award labels of entry " << eid;
         }
+    }
+
+    // The dual sheet of the two teams places by its own rule, not by the stored places: each group
+    // the save places apart (a sub group, a sex of a mixed timed final, a masters age group) ranks
+    // the two teams' placed swims by result, exhibition swims passed over, tied swims sharing the
+    // points of their places, each swim's points printed to one decimal. Its totals against that
+    // count by hand.
+    void dualSheetCounts()
+    {
+        SpecialReportOptions o;
+        o.opttype = 6;
+        o.combohowmany = 0;
+        o.optnumbers = 1;
+        SpecialReportRun r;
+        r.FirstIndex = 1;
+        r.LastIndex = qint16(lastEvent);
+        r.IndexStep = 1;
+        ASSERT_TRUE(runSpecialReport(QString::fromLatin1(specialreport::DUALMEETRES), o, r, {}));
+        const QStringList sheet = column(QStringLiteral("SELECT RUN1 || '/' || RUN2 FROM stable ORDER BY rowid"));
+        ASSERT_FALSE(sheet.isEmpty());
+
+        QVector<double> table(64, 0.0);
+        Recordset pts = meetState().MeetDatabase->openRecordset(QStringLiteral("SELECT PLACE, INDIV FROM points"));
+        for (; !pts.eof(); pts.moveNext())
+            table[pts.field(0).toInt()] = Val(pts.field(1).toString());
+        // Each placed swim with its group and its result, best first within the group (the final
+        // heats of a prelims/finals event in their order, the first the fastest).
+        struct Placed {
+            QString group;
+            int heat;
+            double result;
+            int club;
+        };
+        QVector<Placed> swims;
+        Recordset rs = meetState().MeetDatabase->openRecordset(QStringLiteral(
+            "SELECT e.EVENT, e.MULTI, a.SEX, e.MASTERSPLACE, val(e.FINALTIME), a.CLUB, v.SX, val(v.DESC), "
+            "v.STROKENAME, e.FINALHEAT FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID JOIN events v ON v.EVENTNUM = e.EVENT "
+            "AND ifnull(v.SUB, '') = CASE WHEN e.MULTI > 0 THEN char(64 + e.MULTI) ELSE ifnull(v.SUB, '') END "
+            "WHERE val(ifnull(e.EXHIBITION, 0)) = 0 AND val(e.FINALPLACE) > 0 AND val(e.FINALTIME) > 1 AND "
+            "val(e.FINALTIME) < 9999 AND ifnull(e.SCR, 0) <> -1"));
+        for (; !rs.eof(); rs.moveNext()) {
+            const bool diving = rs.field(8).toString().contains(QLatin1String("DIVING"));
+            const bool timedFinal = rs.field(7).toInt() <= 3 || rs.field(7).toInt() == 7;
+            QString group = rs.field(0).toString() + QLatin1Char('/') + rs.field(1).toString();
+            if (rs.field(6).toString() == QLatin1String("X") && timedFinal)
+                group += QLatin1Char('/') + rs.field(2).toString();
+            if (meetState().MastersMeet && timedFinal)
+                group += QLatin1Char('/') + rs.field(3).toString().left(7);
+            const double result = rs.field(4).toDouble();
+            swims.push_back({group, timedFinal ? 0 : rs.field(9).toInt(), diving ? -result : result,
+                             rs.field(5).toInt()});
+        }
+        std::stable_sort(swims.begin(), swims.end(), [](const Placed& a, const Placed& b) {
+            return std::make_tuple(a.group, a.heat, a.result) < std::make_tuple(b.group, b.heat, b.result);
+        });
+        double totals[3] = {0, 0, 0};
+        for (int i = 0; i < swims.size();) {
+            int place = 1;
+            for (int k = i - 1; k >= 0 && swims[k].group == swims[i].group; --k)
+                ++place;
+            int tied = 1;
+            while (i + tied < swims.size() && swims[i + tied].group == swims[i].group &&
+                   swims[i + tied].heat == swims[i].heat && swims[i + tied].result == swims[i].result)
+                ++tied;
+            double sum = 0;
+            for (int k = 0; k < tied; ++k)
+                sum += table.value(place + k);
+            for (int k = 0; k < tied; ++k)
+                totals[qBound(1, swims[i + k].club, 2)] += QString::number(sum / tied, 'f', 1).toDouble();
+            i += tied;
+        }
+        EXPECT_EQ(sheet.last(), QString::number(totals[1], 'f', 1) + QLatin1Char('/') +
+                                    QString::number(totals[2], 'f', 1))
+            << "dual sheet totals";
     }
 
     // A team-score run as the Scoring screen starts it changes no stored point, and its team totals are
@@ -1393,6 +1468,23 @@ TEST_F(StoredPlacesPrinted, EveryDocumentHoldsTheStoredPlacesInEveryMeetShape)
         }
         exportedAsStored();
         labelsAsStored(bySections);
+        dualSheetCounts();
         runKeepsTheStoredPoints();
     }
+}
+
+// A disqualified diver takes no place or points on the dual sheet, as a disqualified swim takes none.
+TEST_F(StoredPlacesPrinted, TheDualSheetGivesADisqualifiedDiverNoPlaceOrPoints)
+{
+    meetKind(QString());
+    EventOf ev;
+    ev.stroke = "1M DIVING";
+    ev.swims = {{"Da", 'F', nullptr, "200.00"}, {"Db", 'F', nullptr, "DQ"}, {"Dc", 'F', nullptr, "210.00"}};
+    swimAndSave(ev);
+    dualSheetCounts();
+    // Lakeside's column holds the DQ dive, Riverside's the two scores.
+    QStringList cells;
+    for (const QString& cell : column(QStringLiteral("SELECT PL1 || '|' || PT1 || '|' || PL2 || '|' || PT2 FROM stable")))
+        cells << cell.simplified();
+    EXPECT_EQ(cells, QStringList({"| |1 2 |29.0 28.0"}));
 }
