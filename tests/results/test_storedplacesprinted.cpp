@@ -668,11 +668,13 @@ protected:
         r.LastIndex = qint16(lastEvent);
         r.IndexStep = 1;
         ASSERT_TRUE(runSpecialReport(QString::fromLatin1(specialreport::DUALMEETRES), o, r, {}));
-        const QStringList sheet = column(QStringLiteral("SELECT RUN1 || '/' || RUN2 FROM stable ORDER BY rowid"));
+        const QStringList sheet =
+            column(QStringLiteral("SELECT RUN1 || '/' || RUN2 FROM stable ORDER BY rowid"));
         ASSERT_FALSE(sheet.isEmpty());
 
         QVector<double> table(64, 0.0);
-        Recordset pts = meetState().MeetDatabase->openRecordset(QStringLiteral("SELECT PLACE, INDIV FROM points"));
+        Recordset pts =
+            meetState().MeetDatabase->openRecordset(QStringLiteral("SELECT PLACE, INDIV FROM points"));
         for (; !pts.eof(); pts.moveNext())
             table[pts.field(0).toInt()] = Val(pts.field(1).toString());
         // Each placed swim with its group and its result, best first within the group (the final
@@ -686,8 +688,10 @@ protected:
         QVector<Placed> swims;
         Recordset rs = meetState().MeetDatabase->openRecordset(QStringLiteral(
             "SELECT e.EVENT, e.MULTI, a.SEX, e.MASTERSPLACE, val(e.FINALTIME), a.CLUB, v.SX, val(v.DESC), "
-            "v.STROKENAME, e.FINALHEAT FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID JOIN events v ON v.EVENTNUM = e.EVENT "
-            "AND ifnull(v.SUB, '') = CASE WHEN e.MULTI > 0 THEN char(64 + e.MULTI) ELSE ifnull(v.SUB, '') END "
+            "v.STROKENAME, e.FINALHEAT FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID JOIN events v ON "
+            "v.EVENTNUM = e.EVENT "
+            "AND ifnull(v.SUB, '') = CASE WHEN e.MULTI > 0 THEN char(64 + e.MULTI) ELSE ifnull(v.SUB, '') "
+            "END "
             "WHERE val(ifnull(e.EXHIBITION, 0)) = 0 AND val(e.FINALPLACE) > 0 AND val(e.FINALTIME) > 1 AND "
             "val(e.FINALTIME) < 9999 AND ifnull(e.SCR, 0) <> -1"));
         for (; !rs.eof(); rs.moveNext()) {
@@ -721,8 +725,8 @@ protected:
                 totals[qBound(1, swims[i + k].club, 2)] += QString::number(sum / tied, 'f', 1).toDouble();
             i += tied;
         }
-        EXPECT_EQ(sheet.last(), QString::number(totals[1], 'f', 1) + QLatin1Char('/') +
-                                    QString::number(totals[2], 'f', 1))
+        EXPECT_EQ(sheet.last(),
+                  QString::number(totals[1], 'f', 1) + QLatin1Char('/') + QString::number(totals[2], 'f', 1))
             << "dual sheet totals";
     }
 
@@ -1484,7 +1488,8 @@ TEST_F(StoredPlacesPrinted, TheDualSheetGivesADisqualifiedDiverNoPlaceOrPoints)
     dualSheetCounts();
     // Lakeside's column holds the DQ dive, Riverside's the two scores.
     QStringList cells;
-    for (const QString& cell : column(QStringLiteral("SELECT PL1 || '|' || PT1 || '|' || PL2 || '|' || PT2 FROM stable")))
+    for (const QString& cell :
+         column(QStringLiteral("SELECT PL1 || '|' || PT1 || '|' || PL2 || '|' || PT2 FROM stable")))
         cells << cell.simplified();
     EXPECT_EQ(cells, QStringList({"| |1 2 |29.0 28.0"}));
 }
