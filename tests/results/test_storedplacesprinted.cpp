@@ -536,8 +536,9 @@ protected:
         return out;
     }
 
-    // The SD3 export of the meet's results: each swimmer's D0 record with the prelims and finals places
-    // and the points the save stored, a code or an exhibition swim with none (0).
+    // The SD3 export of the meet's results: each swimmer's D0 record and each relay team's E0 record
+    // with the prelims and finals places and the points the save stored, a code or an exhibition swim
+    // with none (0).
     void exportedAsStored()
     {
         SdifExportSettings settings;
@@ -556,32 +557,40 @@ protected:
         ASSERT_TRUE(written);
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        int swims = 0;
+        int swims = 0, relays = 0;
         for (const QByteArray& bytes : f.readAll().split('\n')) {
             const QString line = QString::fromLatin1(bytes);
-            if (!line.startsWith(QLatin1String("D0")))
+            // A swimmer's D0 record, or a relay team's E0 record (its team's initials after the LSC).
+            const bool relay = line.startsWith(QLatin1String("E0"));
+            if (!line.startsWith(QLatin1String("D0")) && !relay)
                 continue;
-            const QString first = line.mid(11, 28).section(QLatin1Char(','), 1).trimmed();
-            const int event = line.mid(72, 4).trimmed().toInt();
+            const int shift = relay ? 43 : 0; // the E0 record's places and points
+            const QString who = relay ? line.mid(12, 6).trimmed().right(4)
+                                      : line.mid(11, 28).section(QLatin1Char(','), 1).trimmed();
+            const int event = line.mid(relay ? 26 : 72, 4).trimmed().toInt();
             Recordset rs = meetState().MeetDatabase->openRecordset(
-                QStringLiteral("SELECT ifnull(PRELIMPLACE, 0), ifnull(FINALPLACE, 0), val(FINALPOINTS), "
-                               "val(ifnull(EXHIBITION, 0)), val(FINALTIME), val(PRELIMTIME) FROM entries "
-                               "JOIN athletes ON athletes.ID = entries.ATHLETEID WHERE athletes.FIRST = ? "
-                               "AND entries.EVENT = ?"),
-                {first, event});
+                QStringLiteral(
+                    "SELECT ifnull(PRELIMPLACE, 0), ifnull(FINALPLACE, 0), val(FINALPOINTS), "
+                    "val(ifnull(EXHIBITION, 0)), val(FINALTIME), val(PRELIMTIME) FROM entries "
+                    "JOIN athletes ON athletes.ID = entries.ATHLETEID JOIN teams ON teams.TEAMID = "
+                    "athletes.CLUB WHERE %1 = ? AND entries.EVENT = ?")
+                    .arg(relay ? QStringLiteral("trim(teams.INITIALS)") : QStringLiteral("athletes.FIRST")),
+                {who, event});
             QVariantList stored;
             for (int i = 0; !rs.eof() && i < rs.fieldCount(); ++i)
                 stored << rs.field(i);
             SCOPED_TRACE(line.toStdString());
             ASSERT_EQ(stored.size(), 6);
             ++swims;
+            relays += relay ? 1 : 0;
             const bool none = stored[3].toDouble() == -1;
             const double finalTime = stored[4].toDouble();
             const bool finalCode = finalTime > 9999 || (finalTime > 0 && finalTime < 1);
-            EXPECT_EQ(line.mid(135, 3).trimmed().toInt(), none || finalCode ? 0 : stored[1].toInt())
+            EXPECT_EQ(line.mid(135 - shift, 3).trimmed().toInt(), none || finalCode ? 0 : stored[1].toInt())
                 << "finals place";
-            EXPECT_EQ(Val(line.mid(138, 4)), none || finalCode ? 0 : stored[2].toDouble()) << "points";
-            const QString prelimPlace = line.mid(132, 3).trimmed();
+            EXPECT_EQ(Val(line.mid(138 - shift, 4)), none || finalCode ? 0 : stored[2].toDouble())
+                << "points";
+            const QString prelimPlace = line.mid(132 - shift, 3).trimmed();
             const double prelimTime = stored[5].toDouble();
             if (!prelimPlace.isEmpty() && prelimTime > 0) {
                 EXPECT_EQ(prelimPlace.toInt(), none || prelimTime > 9999 ? 0 : stored[0].toInt())
@@ -589,6 +598,10 @@ protected:
             }
         }
         EXPECT_GT(swims, 0);
+        EXPECT_EQ(relays,
+                  value(QStringLiteral("SELECT count(*) FROM entries JOIN events ON events.EVENTNUM = "
+                                       "entries.EVENT WHERE events.IR = 'R'"))
+                      .toInt());
     }
 
     // The award labels of every event as the results screen's label run prints them (labels by place,
