@@ -1374,10 +1374,12 @@ TEST_F(StoredPlacesPrinted, AnExhibitionSwimBreaksNoRecordOnAnyRoad)
 
 // Every document that carries places and points holds the stored ones, in every meet shape: each
 // round of a timed final with a tie, an exhibition swim and codes, a relay, a mixed event, a
-// prelims/finals event, diving, a mixed multi-age timed final and an A/B finals event, saved through
-// the save, then Meet Results, the event print and a scoring run (which changes no stored point and
-// totals them). Where a document prints other places by
-// design, the shape says so: an A or A-B meet's swimming timed final in sections, each from 1.
+// prelims/finals event, diving, a mixed multi-age timed final, an A/B finals event and a timed final
+// of two heats, saved through the save, then Meet Results, the event print, the SD3 export, the award
+// labels, the dual sheet (its own places: its team points against a count by hand) and a scoring run
+// (which changes no stored point and totals them). Where a document prints other places by
+// design, the shape says so: an A or A-B meet's swimming timed final in sections, each from 1 (in
+// Meet Results, the event print and the award labels).
 TEST_F(StoredPlacesPrinted, EveryDocumentHoldsTheStoredPlacesInEveryMeetShape)
 {
     const struct {
@@ -1470,7 +1472,19 @@ TEST_F(StoredPlacesPrinted, EveryDocumentHoldsTheStoredPlacesInEveryMeetShape)
             finals.swims.push_back({names[k], 'F', kept(QString::number(40.0 + k * 0.1, 'f', 2)),
                                     kept(QString::number(41.0 - (k % 8) * 0.1, 'f', 2))});
         swimAndSave(finals);
-        lastEvent = 7;
+        // A timed final typed heat by heat and lane by lane: ten swims over two heats, the second
+        // heat the faster, a tie across the heats.
+        EventOf heats;
+        heats.number = 8;
+        heats.stroke = "INDIVIDUAL MEDLEY";
+        static const char* const heatNames[] = {"Ha", "Hb", "Hc", "Hd", "He", "Hf", "Hg", "Hh", "Hi", "Hj"};
+        static const char* const heatTimes[] = {"70.00", "71.00", "72.00", "69.00", "73.00",
+                                                "74.00", "75.00", "76.00", "66.00", "69.00"};
+        for (int k = 0; k < 10; ++k)
+            heats.swims.push_back({heatNames[k], 'F', nullptr, heatTimes[k]});
+        swimAndSave(heats);
+        ASSERT_EQ(value(QStringLiteral("SELECT max(FINALHEAT) FROM entries WHERE EVENT = 8")).toInt(), 2);
+        lastEvent = 8;
         // The swimming timed finals given letters print by sections (each from 1).
         QSet<int> bySections;
         for (const QString& e : column(QStringLiteral(
