@@ -1447,7 +1447,9 @@ TEST_F(StoredPlacesPrinted, EveryDocumentHoldsTheStoredPlacesInEveryMeetShape)
             cutsOf(5, QString::fromLatin1(shape.type), QStringLiteral("225.00"), QStringLiteral("210.00"));
         swimAndSave(diving);
         lastEvent = 5;
-        // Sub age groups are an age-group meet's (a masters meet has its own age groups).
+        // Sub age groups are an age-group meet's (a masters meet has its own age groups). A
+        // high-school meet's multi-age timed final is left out: its save and its scoring run point it
+        // differently, a difference still open.
         const QString kind = QString::fromLatin1(shape.kind);
         if (kind != QLatin1String("masters") && kind != QLatin1String("high school")) {
             // A mixed multi-age timed final.
