@@ -14,6 +14,7 @@
 #include "reports/specialreports.h"
 #include "results/awardlabeloptions.h"
 #include "results/awardlabelrun.h"
+#include "results/eventresultspage.h"
 #include "results/eventresultsprint.h"
 #include "results/resultsload.h"
 #include "results/save.h"
@@ -506,13 +507,14 @@ protected:
             QVector<ReportRow> rows;
             EXPECT_EQ(buildEventResultRows(state, options, rows), BuildEnd::Built);
             QSet<int> listed;
+            QStringList printed;
             for (const ReportRow& r : rows) {
                 const QString name = r.NAMEE.simplified().section(QLatin1Char(' '), 0, 0);
                 if (name.isEmpty())
                     continue;
                 listed << eidOfName(name);
                 const QString place = r.PLACE.trimmed();
-                out << (place.isEmpty() ? QStringLiteral("-") : place) + QLatin1Char(' ') + name;
+                printed << (place.isEmpty() ? QStringLiteral("-") : place) + QLatin1Char(' ') + name;
                 const bool placed = !place.isEmpty() && place.at(0).isDigit();
                 if (placed && !sections) {
                     EXPECT_EQ(place, storedPlace(eidOfName(name), round == 1 && twoRounds))
@@ -532,6 +534,27 @@ protected:
                 EXPECT_TRUE(listed.contains(swim.toInt()))
                     << "event print lists entry " << swim.toStdString();
             }
+            EXPECT_EQ(f10Page(rows), printed) << "F10 page";
+            out << printed;
+        }
+        return out;
+    }
+    // The F10 page of the rows, as the print hands them to it: "place name" of each result line.
+    QStringList f10Page(const QVector<ReportRow>& rows)
+    {
+        storeEventResultRows(state.WorkTableName, rows);
+        setupValue(SetupHtmlFolder) = path(QString());
+        state.HtmlFileName = QStringLiteral("event.htm");
+        EXPECT_TRUE(PRINTHTML(state));
+        QFile f(path(QStringLiteral("event.htm")));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList out;
+        for (const QString& line : QString::fromLatin1(f.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")))) {
+            const QString name = line.mid(4, 25).simplified().section(QLatin1Char(' '), 0, 0);
+            if (name.isEmpty() || eidOfName(name) == 0 || line.startsWith(QLatin1Char('<')))
+                continue;
+            const QString place = line.left(4).trimmed();
+            out << (place.isEmpty() ? QStringLiteral("-") : place) + QLatin1Char(' ') + name;
         }
         return out;
     }
