@@ -549,7 +549,8 @@ protected:
         QFile f(path(QStringLiteral("event.htm")));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         QStringList out;
-        for (const QString& line : QString::fromLatin1(f.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")))) {
+        for (const QString& line :
+             QString::fromLatin1(f.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")))) {
             const QString name = line.mid(4, 25).simplified().section(QLatin1Char(' '), 0, 0);
             if (name.isEmpty() || eidOfName(name) == 0 || line.startsWith(QLatin1Char('<')))
                 continue;
