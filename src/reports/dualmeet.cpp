@@ -139,6 +139,8 @@ DualRows dualRows(const QVector<DualSwim>& swims, const DualRules& rules, const 
             ++p;
         ++s[team];
         const double timeValue = Val(sw.finalTime);
+        // A code takes no place or points: a swim's is stored above 9999, a dive's at 1 or below.
+        const bool code = rules.diving ? timeValue <= 1 : timeValue > 9999;
         QString place;
         if (sw.exhibition)
             place = QStringLiteral("EX");
@@ -150,7 +152,7 @@ DualRows dualRows(const QVector<DualSwim>& swims, const DualRules& rules, const 
             if (Val(place) == 0)
                 place.clear();
         }
-        if (timeValue > 9999)
+        if (code)
             place.clear();
         // c. Points.
         QString points;
@@ -167,7 +169,7 @@ DualRows dualRows(const QVector<DualSwim>& swims, const DualRules& rules, const 
         }
         if (rules.storedResults && !sw.unplaced)
             points = sw.storedPoints;
-        if (Val(points) == 0 || timeValue > 9999)
+        if (Val(points) == 0 || code)
             points.clear();
         if (DualRow* row = rowAt(team, r[team])) {
             row->time = sw.finalTime;
@@ -295,6 +297,7 @@ DualRules eventRules(Database& db, const CurrentEvent& cur, const SheetSettings&
     DualRules rules;
     getpoints(db, cur.CurEventIR, rules.points, rules.pointsLength);
     rules.relay = cur.CurEventIR == QLatin1String("R");
+    rules.diving = cur.CurDiving != 0;
     rules.individual = cur.CurEventIR == QLatin1String("I");
     rules.indivLimit = settings.indivLimit;
     rules.relayLimit = settings.relayLimit;

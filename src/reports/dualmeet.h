@@ -32,6 +32,7 @@ struct DualRules {
     int pointsLength = 0;
     bool relay = false;      // CurEventIR "R"
     bool individual = false; // CurEventIR "I"
+    bool diving = false;     // CurDiving: a code is stored at 1 or below
     bool firstOnly = false;  // the first-only rule applies to this event
     int indivLimit = 999;
     int relayLimit = 999;

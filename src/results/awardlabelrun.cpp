@@ -186,8 +186,6 @@ EventEnd Run::event(qint16 ev)
     WinnerPassState ps;
     ABOptions ab;
     AorAB(ev, ABPurposeLabels, ab);
-    const int classSplit = ab.ABMeetFlag ? 3 : ab.AMeetFlag ? 2 : 0;
-    const int firstPass = classSplit > 0 ? qBound<int>(1, ab.ScoringGroup, classSplit) : 1;
     const bool skipB = ab.options[0];
     const bool skipC = ab.options[0] || ab.options[1];
 
@@ -213,6 +211,16 @@ EventEnd Run::event(qint16 ev)
     }
     const int format = leadingNumber(ce.CurEventFormat.left(1));
     const bool twoRound = format >= 4 && format <= 6;
+    // The classes are the letters the save gave the event's timed final: any other event (diving, a
+    // prelims/finals event, one without cut times) is labelled by its stored places in one pass.
+    const bool lettered =
+        !twoRound &&
+        meet.scalar(QStringLiteral(
+                        "SELECT count(*) FROM entries WHERE event = ? AND trim(ifnull(abc, '')) <> ''"),
+                    {int(ev)})
+                .toInt() > 0;
+    const int classSplit = !lettered ? 0 : ab.ABMeetFlag ? 3 : ab.AMeetFlag ? 2 : 0;
+    const int firstPass = classSplit > 0 ? qBound<int>(1, ab.ScoringGroup, classSplit) : 1;
     const bool relay = ce.CurEventIR.trimmed() == QLatin1String("R");
     int places = relay ? r.RelayPlaces : r.IndivPlaces;
 

@@ -399,8 +399,11 @@ ResultRowContext eventRowContext(const ResultsScreenState& s, const EventResults
     AorAB(event, ABPurposeScoring, ab);
     c.aMeet = ab.AMeetFlag;
     c.abMeet = ab.ABMeetFlag;
-    c.aCutTime = ab.ACutTime;
-    c.bCutTime = ab.BCutTime;
+    // Diving carries no class letters (the save gives it none): one list by its stored places.
+    if (!c.diving) {
+        c.aCutTime = ab.ACutTime;
+        c.bCutTime = ab.BCutTime;
+    }
     return c;
 }
 

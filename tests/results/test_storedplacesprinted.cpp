@@ -12,6 +12,9 @@
 #include "reports/htmlreport.h"
 #include "reports/meetresults.h"
 #include "reports/specialreports.h"
+#include "results/awardlabeloptions.h"
+#include "results/awardlabelrun.h"
+#include "results/eventresultspage.h"
 #include "results/eventresultsprint.h"
 #include "results/resultsload.h"
 #include "results/save.h"
@@ -19,6 +22,8 @@
 #include "store/currentevent.h"
 #include "store/eventlists.h"
 #include "store/meetstate.h"
+#include "store/notifier.h"
+#include "store/setupelements.h"
 #include "support/chromiumdom.h"
 #include "support/scriptedprompts.h"
 #include "support/seamanswer.h"
@@ -28,6 +33,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <deque>
 
 #include <gtest/gtest.h>
@@ -106,10 +112,15 @@ protected:
                                 "(2, '30', '34', 'I')"));
         if (type.isEmpty())
             return;
+        cutsOf(1, type, aCut, bCut);
+    }
+    // The event's A and B cuts of the meet's cut type.
+    void cutsOf(int event, const QString& type, const QString& aCut, const QString& bCut)
+    {
         const QString insert = QStringLiteral(
-            "INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (1, ?, ?, ?, 'M', '')");
-        exec(insert, {aCut.isEmpty() ? QStringLiteral(" ") : aCut, type, QStringLiteral("ACUT")});
-        exec(insert, {bCut.isEmpty() ? QStringLiteral(" ") : bCut, type, QStringLiteral("BCUT")});
+            "INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (?, ?, ?, ?, 'M', '')");
+        exec(insert, {event, aCut.isEmpty() ? QStringLiteral(" ") : aCut, type, QStringLiteral("ACUT")});
+        exec(insert, {event, bCut.isEmpty() ? QStringLiteral(" ") : bCut, type, QStringLiteral("BCUT")});
     }
 
     // A swimmer's age: of her sub group, or of her masters age group (multi 2 the second).
@@ -495,24 +506,63 @@ protected:
             EventResultsOptions options;
             QVector<ReportRow> rows;
             EXPECT_EQ(buildEventResultRows(state, options, rows), BuildEnd::Built);
+            QSet<int> listed;
+            QStringList printed;
             for (const ReportRow& r : rows) {
                 const QString name = r.NAMEE.simplified().section(QLatin1Char(' '), 0, 0);
                 if (name.isEmpty())
                     continue;
+                listed << eidOfName(name);
                 const QString place = r.PLACE.trimmed();
-                out << (place.isEmpty() ? QStringLiteral("-") : place) + QLatin1Char(' ') + name;
+                printed << (place.isEmpty() ? QStringLiteral("-") : place) + QLatin1Char(' ') + name;
                 const bool placed = !place.isEmpty() && place.at(0).isDigit();
                 if (placed && !sections) {
                     EXPECT_EQ(place, storedPlace(eidOfName(name), round == 1 && twoRounds))
                         << "event print: " << name.toStdString();
                 }
             }
+            // Every swim of the round with a result (not a code, which the print leaves out unless
+            // asked) is listed.
+            const bool prelims = round == 1 && twoRounds;
+            const QString result = prelims ? QStringLiteral("PRELIMTIME") : QStringLiteral("FINALTIME");
+            for (const QString& swim : column(
+                     QStringLiteral(
+                         "SELECT EID FROM entries e WHERE e.EVENT = ? AND val(ifnull(e.%1, 0)) > 1 "
+                         "AND val(e.%1) < 9999 %2 ORDER BY e.EID")
+                         .arg(result, prelims ? QString() : QStringLiteral("AND ifnull(e.FINALHEAT, 0) > 0")),
+                     {event})) {
+                EXPECT_TRUE(listed.contains(swim.toInt()))
+                    << "event print lists entry " << swim.toStdString();
+            }
+            EXPECT_EQ(f10Page(rows), printed) << "F10 page";
+            out << printed;
+        }
+        return out;
+    }
+    // The F10 page of the rows, as the print hands them to it: "place name" of each result line.
+    QStringList f10Page(const QVector<ReportRow>& rows)
+    {
+        storeEventResultRows(state.WorkTableName, rows);
+        setupValue(SetupHtmlFolder) = path(QString());
+        state.HtmlFileName = QStringLiteral("event.htm");
+        EXPECT_TRUE(PRINTHTML(state));
+        QFile f(path(QStringLiteral("event.htm")));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList out;
+        for (const QString& line :
+             QString::fromLatin1(f.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")))) {
+            const QString name = line.mid(4, 25).simplified().section(QLatin1Char(' '), 0, 0);
+            if (name.isEmpty() || eidOfName(name) == 0 || line.startsWith(QLatin1Char('<')))
+                continue;
+            const QString place = line.left(4).trimmed();
+            out << (place.isEmpty() ? QStringLiteral("-") : place) + QLatin1Char(' ') + name;
         }
         return out;
     }
 
-    // The SD3 export of the meet's results: each swimmer's D0 record with the prelims and finals places
-    // and the points the save stored, a code or an exhibition swim with none (0).
+    // The SD3 export of the meet's results: each swimmer's D0 record and each relay team's E0 record
+    // with the prelims and finals places and the points the save stored, a code or an exhibition swim
+    // with none (0).
     void exportedAsStored()
     {
         SdifExportSettings settings;
@@ -531,32 +581,40 @@ protected:
         ASSERT_TRUE(written);
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        int swims = 0;
+        int swims = 0, relays = 0;
         for (const QByteArray& bytes : f.readAll().split('\n')) {
             const QString line = QString::fromLatin1(bytes);
-            if (!line.startsWith(QLatin1String("D0")))
+            // A swimmer's D0 record, or a relay team's E0 record (its team's initials after the LSC).
+            const bool relay = line.startsWith(QLatin1String("E0"));
+            if (!line.startsWith(QLatin1String("D0")) && !relay)
                 continue;
-            const QString first = line.mid(11, 28).section(QLatin1Char(','), 1).trimmed();
-            const int event = line.mid(72, 4).trimmed().toInt();
+            const int shift = relay ? 43 : 0; // the E0 record's places and points
+            const QString who = relay ? line.mid(12, 6).trimmed().right(4)
+                                      : line.mid(11, 28).section(QLatin1Char(','), 1).trimmed();
+            const int event = line.mid(relay ? 26 : 72, 4).trimmed().toInt();
             Recordset rs = meetState().MeetDatabase->openRecordset(
-                QStringLiteral("SELECT ifnull(PRELIMPLACE, 0), ifnull(FINALPLACE, 0), val(FINALPOINTS), "
-                               "val(ifnull(EXHIBITION, 0)), val(FINALTIME), val(PRELIMTIME) FROM entries "
-                               "JOIN athletes ON athletes.ID = entries.ATHLETEID WHERE athletes.FIRST = ? "
-                               "AND entries.EVENT = ?"),
-                {first, event});
+                QStringLiteral(
+                    "SELECT ifnull(PRELIMPLACE, 0), ifnull(FINALPLACE, 0), val(FINALPOINTS), "
+                    "val(ifnull(EXHIBITION, 0)), val(FINALTIME), val(PRELIMTIME) FROM entries "
+                    "JOIN athletes ON athletes.ID = entries.ATHLETEID JOIN teams ON teams.TEAMID = "
+                    "athletes.CLUB WHERE %1 = ? AND entries.EVENT = ?")
+                    .arg(relay ? QStringLiteral("trim(teams.INITIALS)") : QStringLiteral("athletes.FIRST")),
+                {who, event});
             QVariantList stored;
             for (int i = 0; !rs.eof() && i < rs.fieldCount(); ++i)
                 stored << rs.field(i);
             SCOPED_TRACE(line.toStdString());
             ASSERT_EQ(stored.size(), 6);
             ++swims;
+            relays += relay ? 1 : 0;
             const bool none = stored[3].toDouble() == -1;
             const double finalTime = stored[4].toDouble();
             const bool finalCode = finalTime > 9999 || (finalTime > 0 && finalTime < 1);
-            EXPECT_EQ(line.mid(135, 3).trimmed().toInt(), none || finalCode ? 0 : stored[1].toInt())
+            EXPECT_EQ(line.mid(135 - shift, 3).trimmed().toInt(), none || finalCode ? 0 : stored[1].toInt())
                 << "finals place";
-            EXPECT_EQ(Val(line.mid(138, 4)), none || finalCode ? 0 : stored[2].toDouble()) << "points";
-            const QString prelimPlace = line.mid(132, 3).trimmed();
+            EXPECT_EQ(Val(line.mid(138 - shift, 4)), none || finalCode ? 0 : stored[2].toDouble())
+                << "points";
+            const QString prelimPlace = line.mid(132 - shift, 3).trimmed();
             const double prelimTime = stored[5].toDouble();
             if (!prelimPlace.isEmpty() && prelimTime > 0) {
                 EXPECT_EQ(prelimPlace.toInt(), none || prelimTime > 9999 ? 0 : stored[0].toInt())
@@ -564,6 +622,149 @@ protected:
             }
         }
         EXPECT_GT(swims, 0);
+        EXPECT_EQ(relays,
+                  value(QStringLiteral("SELECT count(*) FROM entries JOIN events ON events.EVENTNUM = "
+                                       "entries.EVENT WHERE events.IR = 'R'"))
+                      .toInt());
+    }
+
+    // The award labels of every event as the results screen's label run prints them (labels by place,
+    // eight places): each label's place against the final place the save stored. A timed final in
+    // classes (`bySections`) is labelled class by class, each from 1: its label's place is one more
+    // than the scoring swims of its class that were faster.
+    void labelsAsStored(const QSet<int>& bySections)
+    {
+        QString record(40, QLatin1Char(' '));
+        record.replace(0, 3, QStringLiteral("8  "));
+        record[20] = QLatin1Char('1');
+        record[22] = QLatin1Char('1');
+        record.replace(23, 3, QStringLiteral("8  "));
+        setupValue(SetupAwardLabelOptions) = record;
+        ScopedAnswer<void(LabelInfo&, bool)> dialog(notifier().labelinfo, [&](LabelInfo& info, bool) {
+            info.start = 1;
+            info.finish = qint16(lastEvent);
+            info.IndivPlaces = 8;
+            info.RelayPlaces = 8;
+            info.cflag = 1;
+            info.PrintPreview1 = 1;
+        });
+        QStringList printed;
+        const ReportPrinter before =
+            installReportPrinter([&](const QString& report, qint16, qint16, const QString&, const QString&) {
+                printed << report;
+            });
+        show(1);
+        cmdAwardLabels_Click(state);
+        installReportPrinter(before);
+        EXPECT_EQ(printed, QStringList{QStringLiteral("zarnawards.rpt")});
+        Recordset rs = meetState().ReportDatabase->openRecordset(QStringLiteral(
+            "SELECT trim(NAMEE), trim(PLACE), val(EVNUM) FROM hstable4 WHERE val(EVNUM) > 0 ORDER BY rowid"));
+        QMap<int, int> labels; // of each entry: one, or one for each swimmer of a relay team
+        for (; !rs.eof(); rs.moveNext()) {
+            const QString name = rs.field(0).toString();
+            SCOPED_TRACE(name.toStdString());
+            const int eid = eidOfName(name);
+            ++labels[eid];
+            EXPECT_EQ(value(QStringLiteral("SELECT EVENT FROM entries WHERE EID = ?"), {eid}).toInt(),
+                      rs.field(2).toInt());
+            const QString inClass =
+                value(
+                    QStringLiteral("SELECT 1 + count(*) FROM entries o JOIN entries e ON e.EID = ? WHERE "
+                                   "o.EVENT = e.EVENT AND o.ABC = e.ABC AND val(ifnull(o.EXHIBITION, 0)) = 0 "
+                                   "AND val(o.FINALTIME) > 0 AND val(o.FINALTIME) < val(e.FINALTIME)"),
+                    {eid})
+                    .toString();
+            EXPECT_EQ(rs.field(1).toString(),
+                      bySections.contains(rs.field(2).toInt()) ? inClass : storedPlace(eid, false))
+                << "award label";
+        }
+        // Every placed swim of the eight places takes its labels, once.
+        for (const QString& placed : column(QStringLiteral(
+                 "SELECT e.EID || ' ' || (SELECT v.IR FROM events v WHERE v.EVENTNUM = e.EVENT LIMIT 1) FROM "
+                 "entries e WHERE e.FINALPLACE BETWEEN 1 AND 8 AND "
+                 "val(ifnull(e.EXHIBITION, 0)) = 0 AND val(e.FINALTIME) > 1 AND val(e.FINALTIME) < 9999"))) {
+            const int eid = placed.section(QLatin1Char(' '), 0, 0).toInt();
+            const bool relay = placed.section(QLatin1Char(' '), 1, 1) == QLatin1String("R");
+            EXPECT_EQ(labels.value(eid), relay ? 4 : 1) << "award labels of entry " << eid;
+        }
+    }
+
+    // The dual sheet of the two teams places by its own rule, not by the stored places: each group
+    // the save places apart (a sub group, a sex of a mixed timed final, a masters age group) ranks
+    // the two teams' placed swims by result, exhibition swims passed over, tied swims sharing the
+    // points of their places, each swim's points printed to one decimal. Its totals against that
+    // count by hand.
+    void dualSheetCounts()
+    {
+        SpecialReportOptions o;
+        o.opttype = 6;
+        o.combohowmany = 0;
+        o.optnumbers = 1;
+        SpecialReportRun r;
+        r.FirstIndex = 1;
+        r.LastIndex = qint16(lastEvent);
+        r.IndexStep = 1;
+        ASSERT_TRUE(runSpecialReport(QString::fromLatin1(specialreport::DUALMEETRES), o, r, {}));
+        const QStringList sheet =
+            column(QStringLiteral("SELECT RUN1 || '/' || RUN2 FROM stable ORDER BY rowid"));
+        ASSERT_FALSE(sheet.isEmpty());
+
+        QVector<double> table(64, 0.0);
+        Recordset pts =
+            meetState().MeetDatabase->openRecordset(QStringLiteral("SELECT PLACE, INDIV FROM points"));
+        for (; !pts.eof(); pts.moveNext())
+            table[pts.field(0).toInt()] = Val(pts.field(1).toString());
+        // Each placed swim with its group and its result, best first within the group (the final
+        // heats of a prelims/finals event in their order, the first the fastest).
+        struct Placed {
+            QString group;
+            int heat;
+            double result;
+            int club;
+        };
+        QVector<Placed> swims;
+        Recordset rs = meetState().MeetDatabase->openRecordset(QStringLiteral(
+            "SELECT e.EVENT, e.MULTI, a.SEX, e.MASTERSPLACE, val(e.FINALTIME), a.CLUB, v.SX, val(v.DESC), "
+            "v.STROKENAME, e.FINALHEAT FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID JOIN events v ON "
+            "v.EVENTNUM = e.EVENT "
+            "AND ifnull(v.SUB, '') = CASE WHEN e.MULTI > 0 THEN char(64 + e.MULTI) ELSE ifnull(v.SUB, '') "
+            "END "
+            "WHERE val(ifnull(e.EXHIBITION, 0)) = 0 AND val(e.FINALPLACE) > 0 AND val(e.FINALTIME) > 1 AND "
+            "val(e.FINALTIME) < 9999 AND ifnull(e.SCR, 0) <> -1"));
+        for (; !rs.eof(); rs.moveNext()) {
+            const bool diving = rs.field(8).toString().contains(QLatin1String("DIVING"));
+            const bool timedFinal = rs.field(7).toInt() <= 3 || rs.field(7).toInt() == 7;
+            QString group = rs.field(0).toString() + QLatin1Char('/') + rs.field(1).toString();
+            if (rs.field(6).toString() == QLatin1String("X") && timedFinal)
+                group += QLatin1Char('/') + rs.field(2).toString();
+            if (meetState().MastersMeet && timedFinal)
+                group += QLatin1Char('/') + rs.field(3).toString().left(7);
+            const double result = rs.field(4).toDouble();
+            swims.push_back({group, timedFinal ? 0 : rs.field(9).toInt(), diving ? -result : result,
+                             rs.field(5).toInt()});
+        }
+        std::stable_sort(swims.begin(), swims.end(), [](const Placed& a, const Placed& b) {
+            return std::make_tuple(a.group, a.heat, a.result) < std::make_tuple(b.group, b.heat, b.result);
+        });
+        double totals[3] = {0, 0, 0};
+        for (int i = 0; i < swims.size();) {
+            int place = 1;
+            for (int k = i - 1; k >= 0 && swims[k].group == swims[i].group; --k)
+                ++place;
+            int tied = 1;
+            while (i + tied < swims.size() && swims[i + tied].group == swims[i].group &&
+                   swims[i + tied].heat == swims[i].heat && swims[i + tied].result == swims[i].result)
+                ++tied;
+            double sum = 0;
+            for (int k = 0; k < tied; ++k)
+                sum += table.value(place + k);
+            for (int k = 0; k < tied; ++k)
+                totals[qBound(1, swims[i + k].club, 2)] += QString::number(sum / tied, 'f', 1).toDouble();
+            i += tied;
+        }
+        EXPECT_EQ(sheet.last(),
+                  QString::number(totals[1], 'f', 1) + QLatin1Char('/') + QString::number(totals[2], 'f', 1))
+            << "dual sheet totals";
     }
 
     // A team-score run as the Scoring screen starts it changes no stored point, and its team totals are
@@ -804,15 +1005,12 @@ TEST_F(StoredPlacesPrinted, DivingIsPlacedAndPrintedHighestScoreFirstInEveryKind
         ev.swims = *c.swims;
         swimAndSave(ev);
         everyRoadShows(*c.shown, true);
-        // The event print of a meet that scores one class lists that class's letters, which diving
-        // has none of: it is the guard where the meet scores every class.
-        const QString type = QString::fromLatin1(c.type);
-        if (type.size() < 5 || type[4] == QLatin1Char(' ')) {
-            QStringList places = *c.shown;
-            places.removeAll(QStringLiteral("GIRLS"));
-            places.removeAll(QStringLiteral("BOYS"));
-            EXPECT_EQ(eventPrint(1), places) << "event print";
-        }
+        // The event print (its paper and F10 page) lists every diver by the stored places, in a meet
+        // that scores one class too: diving carries no class letters.
+        QStringList places = *c.shown;
+        places.removeAll(QStringLiteral("GIRLS"));
+        places.removeAll(QStringLiteral("BOYS"));
+        EXPECT_EQ(eventPrint(1), places) << "event print";
         runKeepsTheStoredPoints();
     }
 }
@@ -1200,10 +1398,12 @@ TEST_F(StoredPlacesPrinted, AnExhibitionSwimBreaksNoRecordOnAnyRoad)
 
 // Every document that carries places and points holds the stored ones, in every meet shape: each
 // round of a timed final with a tie, an exhibition swim and codes, a relay, a mixed event, a
-// prelims/finals event, diving, a mixed multi-age timed final and an A/B finals event, saved through
-// the save, then Meet Results, the event print and a scoring run (which changes no stored point and
-// totals them). Where a document prints other places by
-// design, the shape says so: an A or A-B meet's swimming timed final in sections, each from 1.
+// prelims/finals event, diving, a mixed multi-age timed final, an A/B finals event and a timed final
+// of two heats, saved through the save, then Meet Results, the event print, the SD3 export, the award
+// labels, the dual sheet (its own places: its team points against a count by hand) and a scoring run
+// (which changes no stored point and totals them). Where a document prints other places by
+// design, the shape says so: an A or A-B meet's swimming timed final in sections, each from 1 (in
+// Meet Results, the event print and the award labels).
 TEST_F(StoredPlacesPrinted, EveryDocumentHoldsTheStoredPlacesInEveryMeetShape)
 {
     const struct {
@@ -1227,9 +1427,14 @@ TEST_F(StoredPlacesPrinted, EveryDocumentHoldsTheStoredPlacesInEveryMeetShape)
         meetKind(QString::fromLatin1(shape.kind), QString::fromLatin1(shape.type),
                  QString::fromLatin1(shape.aCut), QString::fromLatin1(shape.bCut));
         EventOf timed;
-        timed.swims = {{"Ta", 'F', nullptr, "30.00"}, {"Tb", 'F', nullptr, "30.50"},
-                       {"Tc", 'F', nullptr, "30.50"}, {"Tx", 'F', nullptr, "31.20", 0, true},
-                       {"Td", 'F', nullptr, "31.50"}, {"Te", 'F', nullptr, "DQ"},
+        // The exhibition swim ties a scoring swim inside class A.
+        timed.swims = {{"Ta", 'F', nullptr, "30.00"},
+                       {"Tg", 'F', nullptr, "30.20"},
+                       {"Tx", 'F', nullptr, "30.20", 0, true},
+                       {"Tb", 'F', nullptr, "30.50"},
+                       {"Tc", 'F', nullptr, "30.50"},
+                       {"Td", 'F', nullptr, "31.50"},
+                       {"Te", 'F', nullptr, "DQ"},
                        {"Tf", 'F', nullptr, "NS"}};
         swimAndSave(timed);
         EventOf relay;
@@ -1262,9 +1467,13 @@ TEST_F(StoredPlacesPrinted, EveryDocumentHoldsTheStoredPlacesInEveryMeetShape)
                         {"Db", 'F', nullptr, "250.00"},
                         {"Dc", 'F', nullptr, "200.00"},
                         {"Dd", 'F', nullptr, "DQ"}};
+        if (*shape.type) // diving of a meet with cut times: no class letters
+            cutsOf(5, QString::fromLatin1(shape.type), QStringLiteral("225.00"), QStringLiteral("210.00"));
         swimAndSave(diving);
         lastEvent = 5;
-        // Sub age groups are an age-group meet's (a masters meet has its own age groups).
+        // Sub age groups are an age-group meet's (a masters meet has its own age groups). A
+        // high-school meet's multi-age timed final is left out: its save and its scoring run point it
+        // differently, a difference still open.
         const QString kind = QString::fromLatin1(shape.kind);
         if (kind != QLatin1String("masters") && kind != QLatin1String("high school")) {
             // A mixed multi-age timed final.
@@ -1289,7 +1498,19 @@ TEST_F(StoredPlacesPrinted, EveryDocumentHoldsTheStoredPlacesInEveryMeetShape)
             finals.swims.push_back({names[k], 'F', kept(QString::number(40.0 + k * 0.1, 'f', 2)),
                                     kept(QString::number(41.0 - (k % 8) * 0.1, 'f', 2))});
         swimAndSave(finals);
-        lastEvent = 7;
+        // A timed final typed heat by heat and lane by lane: ten swims over two heats, the second
+        // heat the faster, a tie across the heats.
+        EventOf heats;
+        heats.number = 8;
+        heats.stroke = "INDIVIDUAL MEDLEY";
+        static const char* const heatNames[] = {"Ha", "Hb", "Hc", "Hd", "He", "Hf", "Hg", "Hh", "Hi", "Hj"};
+        static const char* const heatTimes[] = {"70.00", "71.00", "72.00", "69.00", "73.00",
+                                                "74.00", "75.00", "76.00", "66.00", "69.00"};
+        for (int k = 0; k < 10; ++k)
+            heats.swims.push_back({heatNames[k], 'F', nullptr, heatTimes[k]});
+        swimAndSave(heats);
+        ASSERT_EQ(value(QStringLiteral("SELECT max(FINALHEAT) FROM entries WHERE EVENT = 8")).toInt(), 2);
+        lastEvent = 8;
         // The swimming timed finals given letters print by sections (each from 1).
         QSet<int> bySections;
         for (const QString& e : column(QStringLiteral(
@@ -1303,6 +1524,25 @@ TEST_F(StoredPlacesPrinted, EveryDocumentHoldsTheStoredPlacesInEveryMeetShape)
             eventPrint(event.toInt(), bySections.contains(event.toInt()));
         }
         exportedAsStored();
+        labelsAsStored(bySections);
+        dualSheetCounts();
         runKeepsTheStoredPoints();
     }
+}
+
+// A disqualified diver takes no place or points on the dual sheet, as a disqualified swim takes none.
+TEST_F(StoredPlacesPrinted, TheDualSheetGivesADisqualifiedDiverNoPlaceOrPoints)
+{
+    meetKind(QString());
+    EventOf ev;
+    ev.stroke = "1M DIVING";
+    ev.swims = {{"Da", 'F', nullptr, "200.00"}, {"Db", 'F', nullptr, "DQ"}, {"Dc", 'F', nullptr, "210.00"}};
+    swimAndSave(ev);
+    dualSheetCounts();
+    // Lakeside's column holds the DQ dive, Riverside's the two scores.
+    QStringList cells;
+    for (const QString& cell :
+         column(QStringLiteral("SELECT PL1 || '|' || PT1 || '|' || PL2 || '|' || PT2 FROM stable")))
+        cells << cell.simplified();
+    EXPECT_EQ(cells, QStringList({"| |1 2 |29.0 28.0"}));
 }
