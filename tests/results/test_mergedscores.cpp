@@ -1857,4 +1857,102 @@ TEST_F(MergedScoresTest, AFinalSeededAgainAfterAPrelimsCorrectionKeepsNoResultOf
     verifyPrompts();
 }
 
+// The same event on two computers: computer 2 holds the final as computer 1 swam it; computer 1 then
+// corrects the prelims and seeds the final again. Its file, merged or read by the SD3 import on
+// computer 2, leaves there what it left on computer 1: the swimmer out of the final holds no final
+// result, the event is not complete and scores nothing; once the new finalist's time is typed on
+// computer 1 and read again, both computers hold the same rows and score the event alike.
+TEST_F(MergedScoresTest, AFinalSeededAgainOnOneComputerLeavesTheSameRowsOnTheOther)
+{
+    addEvent({.number = 8, .format = S("4")});
+    QList<int> girls;
+    for (int k = 0; k < 9; ++k)
+        girls << addAthlete(QStringLiteral("Girl%1").arg(k), QStringLiteral("Nine%1").arg(k), S("12"), S("F"),
+                            1 + k % 2);
+    exec(S("UPDATE athletes SET IR = 'I'"));
+    for (int k = 0; k < 9; ++k)
+        seeded(girls.at(k), 8, 1 + k / 4, 3 + k % 4, true);
+    // Every field of event 8 the save, the seeding and the reading write.
+    const QString rows = S(
+        "SELECT trim(a.LAST) || ': ' || ifnull(e.FINALHEAT, 0) || '/' || ifnull(e.FINALLANE, 0) || ' ' || "
+        "trim(ifnull(e.FINALTIME, '')) || ' ' || ifnull(e.FINALPLACE, 0) || ' ' || "
+        "ifnull(e.scoreplace, 0) || ' ' || val(ifnull(e.FINALPOINTS, 0)) || ' | ' || "
+        "trim(ifnull(e.PRELIMTIME, '')) || ' ' || "
+        "ifnull(e.PRELIMPLACE, 0) || ' ' || ifnull(e.FINALSCR, '') FROM entries e JOIN athletes a ON a.ID = "
+        "e.ATHLETEID WHERE e.EVENT = 8 ORDER BY a.LAST");
+    const auto standing = [&] {
+        QStringList out = column(rows);
+        out << S("complete: ") + completeRes(8);
+        return out;
+    };
+    // Computer 1 swims the prelims (girl k in 30.k0) and the final seeded from them.
+    runScreen([&](ENTERINGRESULTS*) {
+        show(8, "P");
+        for (int k = 0; k < 9; ++k)
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1 + k / 4, 3 + k % 4), TimeCol,
+                                 QStringLiteral("30%1").arg(k * 10, 2, 10, QLatin1Char('0'))));
+        show(8, "F");
+        const int lanes[] = {4, 5, 3, 6, 2, 7, 1, 8};
+        for (int k = 0; k < 8; ++k)
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, lanes[k]), TimeCol,
+                                 QStringLiteral("29%1").arg(k * 10, 2, 10, QLatin1Char('0'))));
+        show(1, "F");
+        click(S("CMDEXIT"));
+    });
+    verifyPrompts();
+    ASSERT_EQ(completeRes(8), S("Y"));
+    const QByteArray meet1 = meetFileOf("data1");
+    const QString fourth = S("Nine3: ");
+    for (const char* reader : {"merge", "SD3 import"}) {
+        SCOPED_TRACE(reader);
+        ASSERT_NO_FATAL_FAILURE(startBothFrom(meet1));
+        use("data2");
+        ASSERT_TRUE(column(rows).filter(fourth).value(0).startsWith(S("Nine3: 1/6 29.30 4 4 3")))
+            << "computer 2 holds the final as swum";
+        // Computer 1: the fourth's prelim time corrected to 31.00, below the ninth; Yes seeds the final
+        // again.
+        use("data1");
+        runScreen([&](ENTERINGRESULTS*) {
+            show(8, "P");
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, 6), TimeCol, S("3100")));
+            expectMsg(QString(), finalseedmsg::seedAgainQuestion(8), vb::Yes);
+            show(8, "F");
+            click(S("CMDEXIT"));
+        });
+        verifyPrompts();
+        const QString file = home() + QStringLiteral("/MERGEev8-reseeded-%1.CVF").arg(S(reader).left(3));
+        exportFromResultsScreen(8, file, S("Saved 9 Swimmers and 0 relays."));
+        const QStringList on1 = standing();
+        ASSERT_TRUE(on1.filter(fourth).value(0).startsWith(S("Nine3: 0/0  0 0 0 |"))) << lines(on1);
+        ASSERT_EQ(on1.last(), S("complete: N"));
+
+        use("data2");
+        readOtherComputersFile(reader, file, 0, 9);
+        EXPECT_EQ(lines(standing()), lines(on1)) << "the same rows, marks and points on both computers";
+
+        // The ninth's final time typed on computer 1 and read again on computer 2.
+        use("data1");
+        runScreen([&](ENTERINGRESULTS*) {
+            show(8, "F");
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, 8), TimeCol, S("2935")));
+            show(1, "F");
+            click(S("CMDEXIT"));
+        });
+        verifyPrompts();
+        const QString swum = home() + QStringLiteral("/MERGEev8-swum-%1.CVF").arg(S(reader).left(3));
+        exportFromResultsScreen(8, swum, S("Saved 9 Swimmers and 0 relays."));
+        const QStringList swum1 = standing();
+        EXPECT_EQ(swum1.last(), S("complete: Y"));
+        EXPECT_EQ(scoreEvents(8, 8), QStringList({S("LAKE 14.000"), S("RIVR 5.000")}));
+        verifyPrompts();
+        const QStringList scored1 = standing();
+        use("data2");
+        readOtherComputersFile(reader, swum, 0, 9);
+        EXPECT_EQ(lines(standing()), lines(swum1));
+        EXPECT_EQ(scoreEvents(8, 8), QStringList({S("LAKE 14.000"), S("RIVR 5.000")}));
+        verifyPrompts();
+        EXPECT_EQ(lines(standing()), lines(scored1)) << "after the same scoring run";
+    }
+}
+
 } // namespace
