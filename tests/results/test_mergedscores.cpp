@@ -122,8 +122,12 @@ protected:
         meetState().SetupValues[SetupUserType] = S("2");
         quiet();
         meetState().HeatLaneEntry = heatLaneMeet ? -1 : 0;
+        // As start-up reads the meet's type and raises the masters flag for a masters meet.
+        meetState().MeetTypeCode = static_cast<qint16>(meetType);
+        meetState().MastersMeet = meetType == 3 ? -1 : 0;
     }
     bool heatLaneMeet = false; // the meet entered by heat and lane on both computers
+    int meetType = 1;          // the meet's MEETTYPE on both computers: 1 age group, 3 masters
 
     // The team scores of a Combined team run of events 1-6 from the scoring screen: "team points".
     // With `reminder` the run names event 6 incomplete and the director answers OK.
@@ -1398,6 +1402,163 @@ TEST_F(MergedScoresTest, EveryShapeOfTheMeetMergesBothWaysToTheSameRows)
         use("data2");
         mergeFromMenu(again1, S("Merged 54 Swimmers and 2 Relays."));
         EXPECT_EQ(lines(standing()), lines(before2));    }
+}
+
+// The round trip of the table above in each kind of meet: ordinary, masters (two age groups), an A
+// meet and an A-B meet (cuts on every event). Computer 1 swims a timed final with a tie of three (in
+// the masters meet two of them in one age group) and a DQ, a
+// mixed timed final, a diving timed final with a tie, a relay timed final and a relay prelims/finals
+// event; its file merged on computer 2 leaves the same rows there (places, points, scoring places, the
+// masters place text and the A/B/C group the save gives), before and after the same scoring run, and
+// each computer's next file changes nothing on the other.
+TEST_F(MergedScoresTest, EveryKindOfMeetMergesBothWaysToTheSameRows)
+{
+    QList<int> girls, boys;
+    const char* names[] = {"Ava", "Bo", "Cy", "Di", "Em", "Fay"};
+    for (int k = 0; k < 6; ++k)
+        girls << addAthlete(S(names[k]), S("Girl"), S("12"), S("F"), 1 + k % 2);
+    for (int k = 0; k < 2; ++k)
+        boys << addAthlete(k ? S("Hal") : S("Gus"), S("Boy"), S("12"), S("M"), 1 + k % 2);
+    exec(S("UPDATE athletes SET IR = 'I'"));
+    addEvent({.number = 40, .distance = 50});
+    addEvent({.number = 41, .sex = S("MIXED"), .distance = 50});
+    addEvent({.number = 42, .stroke = S("DIVING"), .distance = 1, .shortStroke = S("Diving")});
+    addEvent({.number = 43, .ir = S("R"), .distance = 200});
+    addEvent({.number = 44, .format = S("4"), .ir = S("R"), .distance = 200, .lanes = S("8/4")});
+    for (int k = 0; k < 6; ++k) {
+        seeded(girls.at(k), 40, 1, 1 + k, false, {{S("seedtime"), S("33.00")}});
+        if (k < 4)
+            seeded(girls.at(k), 42, 1, 1 + k, false, {{S("seedtime"), S(".95")}});
+    }
+    for (int k = 0; k < 4; ++k)
+        seeded(k < 2 ? girls.at(k) : boys.at(k - 2), 41, 1, 3 + k, false, {{S("seedtime"), S("35.00")}});
+    // Relays A and B of each team in both relay events, each with its four legs.
+    for (int k = 0; k < 4; ++k) {
+        const int team = 1 + k % 2;
+        const QString letter = k < 2 ? S("A") : S("B");
+        const int relay =
+            addAthlete(letter, team == 1 ? S("Lakeside") : S("Riverside"), S("0"), S("F"), team);
+        exec(S("UPDATE athletes SET IR = 'R' WHERE ID = ?"), {relay});
+        for (const int event : {43, 44}) {
+            const int eid = seeded(relay, event, 1, 3 + k, event == 44,
+                                   {{S("seedtime"), S("150.00")}, {S("RI"), S("R")}});
+            for (int leg = 0; leg < 4; ++leg)
+                exec(S("INSERT INTO relaynames (RELAYID, TEAM, LETTER, SEX, NAMEE, POSITION, EVENT, "
+                       "\"ROUND\") "
+                       "VALUES (?, ?, ?, 'F', ?, ?, ?, ?)"),
+                     {eid, team, letter, girls.at((k + leg * 2) % 6), leg + 1, event,
+                      event == 44 ? S("P") : S("F")});
+        }
+    }
+    const QString stored =
+        S("SELECT e.EVENT || ' ' || trim(a.LAST) || ' ' || trim(a.FIRST) || ': ' || "
+          "trim(ifnull(e.PRELIMTIME, '')) "
+          "|| '|' || trim(ifnull(e.FINALTIME, '')) || '|' || ifnull(e.PRELIMHEAT, 0) || '/' || "
+          "ifnull(e.PRELIMLANE, 0) "
+          "|| '|' || ifnull(e.FINALHEAT, 0) || '/' || ifnull(e.FINALLANE, 0) || '|' || ifnull(e.PRELIMPLACE, "
+          "0) || '|' "
+          "|| ifnull(e.FINALPLACE, 0) || '|' || val(ifnull(e.FINALPOINTS, 0)) || '|' || ifnull(e.scoreplace, "
+          "0) || '|' "
+          "|| trim(ifnull(e.MASTERSPLACE, '')) || '|' || trim(ifnull(e.ABC, '')) || '|' || "
+          "ifnull(e.FINALSCR, '') "
+          "FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID WHERE e.EVENT >= 40 ORDER BY 1");
+    const auto standing = [&] {
+        QStringList out = column(stored);
+        out << column(
+            S("SELECT EVENTNUM || CASE WHEN CompleteRes = 'Y' THEN ' complete' ELSE ' not complete' END "
+              "FROM events WHERE EVENTNUM >= 40 ORDER BY EVENTNUM"));
+        return out;
+    };
+    const auto laneTimes = [&](const QStringList& times, int firstLane) {
+        for (int k = 0; k < times.size(); ++k) {
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, firstLane + k), TimeCol, times.at(k)))
+                << firstLane + k;
+        }
+    };
+    struct Kind {
+        const char* name;
+        int meetType;        // MEETTYPE: 1 age group, 3 masters
+        const char* cutType; // the cuts' TYPE: "" none, "21  1" an A meet, "312 3" an A-B meet
+    };
+    const Kind kinds[] = {
+        {"ordinary", 1, ""}, {"masters", 3, ""}, {"A meet", 1, "21  1"}, {"A-B meet", 1, "312 3"}};
+    const QByteArray start = meetFileOf("data1");
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        meetType = kind.meetType;
+        startBothComputers(start, false, [&] {
+            exec(S("UPDATE meet SET MEETTYPE = ?"), {kind.meetType});
+            if (kind.meetType == 3) {
+                // Two masters age groups: Ava, Cy and Em 27, the others 31.
+                exec(S("DELETE FROM agegroups"));
+                exec(S("INSERT INTO agegroups (ID, LOW, HI, IR) VALUES (1, '25', '29', 'I'), (2, '30', '34', "
+                       "'I'), "
+                       "(3, '0', '99', 'R')"));
+                for (int k = 0; k < 6; ++k)
+                    exec(S("UPDATE athletes SET AGE = ? WHERE ID = ?"),
+                         {k % 2 ? S("31") : S("27"), girls.at(k)});
+                for (const int boy : boys)
+                    exec(S("UPDATE athletes SET AGE = '27' WHERE ID = ?"), {boy});
+            }
+            if (*kind.cutType)
+                for (const int event : {40, 41, 42, 43, 44})
+                    for (const auto& [name, cut] : {std::pair{"ACUT", "30.50"}, std::pair{"BCUT", "31.50"}})
+                        exec(S("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (?, ?, ?, "
+                               "?, 'M', '')"),
+                             {event, S(cut), S(kind.cutType), S(name)});
+        });
+        use("data1");
+        runScreen([&](ENTERINGRESULTS*) {
+            show(40);
+            laneTimes({S("3000"), S("3100"), S("3100"), S("3050"), S("3100"), S("DQ")}, 1);
+            show(41);
+            laneTimes({S("3300"), S("3200"), S("3250"), S("3150")}, 3);
+            show(42);
+            typeByName({{S("AVA GIRL"), S("30000")},
+                        {S("BO GIRL"), S("25000")},
+                        {S("CY GIRL"), S("25000")},
+                        {S("DI GIRL"), S("20000")}});
+            show(43);
+            laneTimes({S("14000"), S("13900"), S("14100"), S("14200")}, 3);
+            show(44, "P");
+            laneTimes({S("14000"), S("13900"), S("14100"), S("14200")}, 3);
+            click(S("OptPF(2)"));
+            // The four finals as the grid lists them.
+            const char* finals[] = {"13800", "13850", "13950", "14050"};
+            ASSERT_EQ(results()->rowCount(), 4);
+            for (int row = 0; row < 4; ++row) {
+                EXPECT_TRUE(editCell(S("TDBGrid1"), row, TimeCol, S(finals[row]))) << "final row " << row;
+            }
+            show(1);
+            click(S("CMDEXIT"));
+        });
+        verifyPrompts();
+        const QString fileOf1 = home() + QStringLiteral("/MERGEkind-1-%1.CVF").arg(&kind - kinds);
+        exportFromResultsScreen(40, fileOf1, S("Saved 8 Swimmers and 8 relays."), 44);
+        const QStringList on1 = standing();
+        use("data2");
+        mergeFromMenu(fileOf1, S("Merged 14 Swimmers and 8 Relays."));
+        EXPECT_EQ(lines(standing()), lines(on1));
+        const QStringList scores2 = scoreEvents(40, 44);
+        verifyPrompts();
+        const QStringList scored2 = standing();
+        use("data1");
+        EXPECT_EQ(scoreEvents(40, 44), scores2);
+        verifyPrompts();
+        EXPECT_EQ(lines(standing()), lines(scored2)) << "after the same scoring run";
+
+        // Each computer's next file changes nothing on the other.
+        const QString again1 = home() + QStringLiteral("/MERGEkind-1again-%1.CVF").arg(&kind - kinds);
+        exportFromResultsScreen(40, again1, S("Saved 8 Swimmers and 8 relays."), 44);
+        use("data2");
+        const QString again2 = home() + QStringLiteral("/MERGEkind-2again-%1.CVF").arg(&kind - kinds);
+        exportFromResultsScreen(40, again2, S("Saved 8 Swimmers and 8 relays."), 44);
+        mergeFromMenu(again1, S("Merged 14 Swimmers and 8 Relays."));
+        EXPECT_EQ(lines(standing()), lines(scored2));
+        use("data1");
+        mergeFromMenu(again2, S("Merged 14 Swimmers and 8 Relays."));
+        EXPECT_EQ(lines(standing()), lines(scored2));
+    }
 }
 
 // A prelims/finals event: computer 2 swims the prelims (their save seeds its final), computer 1
