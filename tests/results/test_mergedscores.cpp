@@ -6,10 +6,11 @@
 #include "exchange/mergefile.h"
 #include "exchange/sdifexport.h"
 #include "exchange/sdifimport2/sdifinrecords.h"
+#include "platform/db/database.h"
 #include "reports/meetresults.h"
 #include "results/finalseed.h"
+#include "results/resultsevents.h"
 #include "sheets/sheetoptions.h"
-#include "platform/db/database.h"
 #include "store/meetstore.h"
 #include "store/setupfile.h"
 #include "support/meetexchange.h"
@@ -1425,8 +1426,26 @@ TEST_F(MergedScoresTest, EveryKindOfMeetMergesBothWaysToTheSameRows)
     addEvent({.number = 42, .stroke = S("DIVING"), .distance = 1, .shortStroke = S("Diving")});
     addEvent({.number = 43, .ir = S("R"), .distance = 200});
     addEvent({.number = 44, .format = S("4"), .ir = S("R"), .distance = 200, .lanes = S("8/4")});
+    // A multi-age prelims/finals event of two sub groups, to 12 and from 13; Em and Fay are 14.
+    for (const char* sub : {"A", "B"}) {
+        const bool first = QString::fromLatin1(sub) == QLatin1String("A");
+        addEvent({.number = 45,
+                  .format = S("4"),
+                  .distance = 50,
+                  .multiAge = S("YES"),
+                  .sub = S(sub),
+                  .subAgeGroup = first ? S("0-12") : S("13-99"),
+                  .subLow = first ? S("0") : S("13"),
+                  .subHigh = first ? S("12") : S("99"),
+                  .lanes = S("8/4")});
+    }
+    for (int k = 4; k < 6; ++k)
+        exec(S("UPDATE athletes SET AGE = '14' WHERE ID = ?"), {girls.at(k)});
     for (int k = 0; k < 6; ++k) {
         seeded(girls.at(k), 40, 1, 1 + k, false, {{S("seedtime"), S("33.00")}});
+        seeded(
+            girls.at(k), 45, 1, 1 + k, true,
+            {{S("seedtime"), S("34.00")}, {S("multi"), k < 4 ? 1 : 2}, {S("subb"), k < 4 ? S("A") : S("B")}});
         if (k < 4)
             seeded(girls.at(k), 42, 1, 1 + k, false, {{S("seedtime"), S(".95")}});
     }
@@ -1501,7 +1520,7 @@ TEST_F(MergedScoresTest, EveryKindOfMeetMergesBothWaysToTheSameRows)
                     exec(S("UPDATE athletes SET AGE = '27' WHERE ID = ?"), {boy});
             }
             if (*kind.cutType)
-                for (const int event : {40, 41, 42, 43, 44})
+                for (const int event : {40, 41, 42, 43, 44, 45})
                     for (const auto& [name, cut] : {std::pair{"ACUT", "30.50"}, std::pair{"BCUT", "31.50"}})
                         exec(S("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (?, ?, ?, "
                                "?, 'M', '')"),
@@ -1529,34 +1548,55 @@ TEST_F(MergedScoresTest, EveryKindOfMeetMergesBothWaysToTheSameRows)
             for (int row = 0; row < 4; ++row) {
                 EXPECT_TRUE(editCell(S("TDBGrid1"), row, TimeCol, S(finals[row]))) << "final row " << row;
             }
+            show(45, "P");
+            laneTimes({S("3400"), S("3350"), S("3300"), S("3450"), S("3320"), S("3380")}, 1);
+            // Each sub group's final as the prelims save seeded it, typed in the grid's order. The
+            // masters meet leaves it seeded and not swum: there the times typed on these finals lines
+            // were not stored, a matter of the results screen, not of the merge.
+            for (const char* sub : {"A", "B"}) {
+                if (kind.meetType == 3)
+                    break;
+                const QStringList& lines = screen->state().EventLines;
+                int line = -1;
+                for (int i = 0; i < lines.size() && line < 0; ++i)
+                    if (eventOfLine(lines.at(i)) == 45 && roundMarkOf(lines.at(i)) == QLatin1String("F") &&
+                        subLetterOf(lines.at(i)) == QLatin1String(sub))
+                        line = i;
+                ASSERT_GE(line, 0) << sub;
+                choose(S("comboevents"), lines.at(line));
+                for (int row = 0; row < results()->rowCount(); ++row) {
+                    EXPECT_TRUE(editCell(S("TDBGrid1"), row, TimeCol, QString::number(3300 + 7 * row)))
+                        << sub << " final row " << row;
+                }
+            }
             show(1);
             click(S("CMDEXIT"));
         });
         verifyPrompts();
         const QString fileOf1 = home() + QStringLiteral("/MERGEkind-1-%1.CVF").arg(&kind - kinds);
-        exportFromResultsScreen(40, fileOf1, S("Saved 8 Swimmers and 8 relays."), 44);
+        exportFromResultsScreen(40, fileOf1, S("Saved 8 Swimmers and 8 relays."), 45);
         const QStringList on1 = standing();
         use("data2");
-        mergeFromMenu(fileOf1, S("Merged 14 Swimmers and 8 Relays."));
+        mergeFromMenu(fileOf1, S("Merged 20 Swimmers and 8 Relays."));
         EXPECT_EQ(lines(standing()), lines(on1));
-        const QStringList scores2 = scoreEvents(40, 44);
+        const QStringList scores2 = scoreEvents(40, 45);
         verifyPrompts();
         const QStringList scored2 = standing();
         use("data1");
-        EXPECT_EQ(scoreEvents(40, 44), scores2);
+        EXPECT_EQ(scoreEvents(40, 45), scores2);
         verifyPrompts();
         EXPECT_EQ(lines(standing()), lines(scored2)) << "after the same scoring run";
 
         // Each computer's next file changes nothing on the other.
         const QString again1 = home() + QStringLiteral("/MERGEkind-1again-%1.CVF").arg(&kind - kinds);
-        exportFromResultsScreen(40, again1, S("Saved 8 Swimmers and 8 relays."), 44);
+        exportFromResultsScreen(40, again1, S("Saved 8 Swimmers and 8 relays."), 45);
         use("data2");
         const QString again2 = home() + QStringLiteral("/MERGEkind-2again-%1.CVF").arg(&kind - kinds);
-        exportFromResultsScreen(40, again2, S("Saved 8 Swimmers and 8 relays."), 44);
-        mergeFromMenu(again1, S("Merged 14 Swimmers and 8 Relays."));
+        exportFromResultsScreen(40, again2, S("Saved 8 Swimmers and 8 relays."), 45);
+        mergeFromMenu(again1, S("Merged 20 Swimmers and 8 Relays."));
         EXPECT_EQ(lines(standing()), lines(scored2));
         use("data1");
-        mergeFromMenu(again2, S("Merged 14 Swimmers and 8 Relays."));
+        mergeFromMenu(again2, S("Merged 20 Swimmers and 8 Relays."));
         EXPECT_EQ(lines(standing()), lines(scored2));
     }
 }
