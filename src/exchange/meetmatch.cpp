@@ -91,6 +91,20 @@ void sdifKeepBlankRounds(QVariantList& values, bool finalPosition)
     }
 }
 
+bool sdifOutOfSwumFinal(const QVariantList& values)
+{
+    return blankRound(values, FinalTime) && values.at(FinalHeat).toInt() == 0 &&
+           values.at(FinalLane).toInt() == 0;
+}
+
+void sdifClearFinalResult(Database& db, qint64 entry)
+{
+    db.execute(QStringLiteral(
+                   "UPDATE entries SET FINALTIME = ' ', FINALPLACE = 0, scoreplace = 0, FINALJDPLACE = 0, "
+                   "timeplacefinal = 0, FINALPOINTS = '0' WHERE EID = ?"),
+               {entry});
+}
+
 void sdifKeepScratchedRounds(Database& db, qint64 entry, QVariantList& values)
 {
     const auto scratchCode = [&](int time) {

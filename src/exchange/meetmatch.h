@@ -26,6 +26,13 @@ bool sdifOfAge(const QString& storedAge, const QString& storedSchoolYear, const 
 // finals heat and lane stand all the same: the file placed them (a heat-and-lane form of the seed, or
 // the final of a prelims/finals event swum where the file was written).
 void sdifKeepBlankRounds(QVariantList& values, bool finalPosition = false);
+// Whether a record of a final swum where the file was written leaves its entry out of that final: no
+// final result and finals heat and lane 0, as the final's seeding there leaves a swimmer it does not
+// take (a final seeded again after a prelims correction included).
+bool sdifOutOfSwumFinal(const QVariantList& values);
+// The stored final result of an entry out of the final (time, places, score place, points) goes, as
+// the seeding clears it on the file's computer: both computers then hold the same final.
+void sdifClearFinalResult(Database& db, qint64 entry);
 // An entry scratched on this computer (`scr` -1): a round the file gives only the scratch code keeps
 // what is stored, since the scratch already says it; a computer reading its own file back so changes
 // nothing. Any other entry takes the code as a result.

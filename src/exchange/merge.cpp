@@ -660,10 +660,16 @@ qint64 Importer::writeEntry(qint64 existing, const QVariantList& values, const Q
     qint64 eid = existing;
     if (existing > 0) {
         QVariantList v = values;
+        // Another record of the file giving the entry its final result stands.
+        const int event = values.at(8).toInt();
+        const bool outOfFinal = m_plan.finalsSwum.contains(event) && sdifOutOfSwumFinal(values) &&
+                                !m_finalsWritten.value(event).contains(existing);
         sdifKeepBlankRounds(v, finalPosition);
         sdifKeepScratchedRounds(m_db, existing, v);
         const QVariant mark = relay ? QVariant(0) : QVariant();
         m_updateEntry.execute(v << multi << subb << mark << mark << existing);
+        if (outOfFinal)
+            sdifClearFinalResult(m_db, existing);
     } else {
         m_insertEntry.execute(QVariantList(values) << multi << subb << 0 << 0);
         eid = m_db.lastInsertRowId();

@@ -542,10 +542,15 @@ qint64 MeetImport::upsertEntry(qint64 athlete, int event, const QVariantList& va
     const QVariant subb = subOfLetter(letter);
     if (found != m_entries.constEnd()) {
         QVariantList kept = values;
+        // Another record of the file giving the entry its final result stands.
+        const bool outOfFinal = finalsSwumThere.contains(event) && sdifOutOfSwumFinal(values) &&
+                                !m_finalsWritten.value(event).contains(*found);
         sdifKeepBlankRounds(kept, finalPosition);
         if (m_db) {
             sdifKeepScratchedRounds(*m_db, *found, kept);
             m_updEntry->execute(kept << multi << subb << *found);
+            if (outOfFinal)
+                sdifClearFinalResult(*m_db, *found);
         }
         noteFinals(values, *found);
         return *found;
@@ -586,9 +591,19 @@ bool MeetImport::placeEntry(QVariantList& values, const SdifRecord& r, const Ent
                             SdifPlacing placing, bool byHeatLane, bool existing, bool& finalPosition)
 {
     enum { FinalHeat = 6, FinalLane = 7, Event = 8 };
-    finalPosition = placing == SdifPlacing::SeedForm || finalsSwumThere.contains(values.at(Event).toInt());
-    if (placing == SdifPlacing::SeedForm || !byHeatLane)
+    const bool finalSwum = finalsSwumThere.contains(values.at(Event).toInt());
+    finalPosition = placing == SdifPlacing::SeedForm || finalSwum;
+    if (placing == SdifPlacing::SeedForm)
         return true;
+    if (!byHeatLane) {
+        // A final swum where the file was written places its swimmers without a time too (0 for one
+        // not in it), as the merge reads them.
+        if (finalSwum) {
+            values[FinalHeat] = num(r, c.finalHeat, c.finalHeat + 1);
+            values[FinalLane] = num(r, c.finalLane, c.finalLane + 1);
+        }
+        return true;
+    }
     // Entered by heat and lane, the record's finals heat and lane are the entry's, swum or not.
     values[FinalHeat] = num(r, c.finalHeat, c.finalHeat + 1);
     values[FinalLane] = num(r, c.finalLane, c.finalLane + 1);
@@ -1079,10 +1094,14 @@ void MeetImport::relayHead(const SdifRecord& r, SdifBlockRelays& block, RelaySta
         relay.rounds.keepStoredFinals();
     const QVariant subb = stored.sub.isEmpty() ? subOfLetter(q.letter) : QVariant(stored.sub);
     if (stored.entry != 0) {
+        const bool outOfFinal = finalsSwumThere.contains(event) && sdifOutOfSwumFinal(values) &&
+                                !m_finalsWritten.value(event).contains(stored.entry);
         sdifKeepBlankRounds(values, finalPosition);
         if (m_db) {
             sdifKeepScratchedRounds(*m_db, stored.entry, values);
             m_updEntry->execute(values << multi << subb << stored.entry);
+            if (outOfFinal)
+                sdifClearFinalResult(*m_db, stored.entry);
         }
         relay.entry = stored.entry;
     } else if (m_db) {

@@ -6,12 +6,13 @@
 #include "platform/savefailure.h"
 #include "platform/val.h"
 #include "reference/eventcuts.h"
+#include "results/agebounds.h"
 #include "results/places.h"
 #include "results/resultsload.h"
 #include "store/busyretry.h"
 #include "store/combinedevents.h"
-#include "store/currentevent.h"
 #include "store/completeres.h"
+#include "store/currentevent.h"
 #include "store/eventranges.h"
 #include "store/meetstate.h"
 #include "store/notallowed.h"
@@ -239,6 +240,9 @@ public:
     void placeFinalAgain();
 
 private:
+    // A masters timed final's rows take the masters place text of their stored places, as the save
+    // writes it: the points passes rank and tie by it.
+    void storedMastersPlaces(Database& db);
     void clearScoringRound();
     void findPartner();
     QVector<const WorkRow*> saveOrder() const;
@@ -655,6 +659,8 @@ void SaveTransaction::pointStoredRound(Database& db)
     m_run.scoring = m_plan.scoring;
     m_run.points = m_saved.points;
     m_entries.load(db, m_plan.event);
+    if (m_plan.masters && m_plan.prelimRound && timedFinalFormat(m_plan.format))
+        storedMastersPlaces(db);
     // The round's points cleared as the save clears them, and the scoring place the row phase gives
     // each place: a result code or a swim without a result never scores.
     const bool subEventOnly = m_plan.multiAge && !m_plan.prelimRound;
@@ -706,6 +712,43 @@ void SaveTransaction::pointStoredRound(Database& db)
     for (const auto& [entry, place] : std::as_const(stored))
         entry->setNum(F::FINALPLACE, place);
     m_entries.write(db);
+}
+
+void SaveTransaction::storedMastersPlaces(Database& db)
+{
+    // The save's masters place text of each place, by the masters age group of the row's age as the
+    // results screen gives it (a relay's group on its sub event or relay team row).
+    QVector<qint16> indivLow, indivHigh, relayLow, relayHigh;
+    qint16 indivCount = 0, relayCount = 0;
+    LoadAgeGroups(1, indivLow, indivHigh, relayLow, relayHigh, indivCount, relayCount);
+    const bool individual = m_plan.ir != QLatin1String("R");
+    const QVector<qint16>& lows = individual ? indivLow : relayLow;
+    const int count = individual ? indivCount : relayCount;
+    QHash<qint64, QString> ages;
+    Recordset rs =
+        db.openRecordset(QStringLiteral("SELECT e.EID, a.AGE, e.SUBB FROM entries e LEFT JOIN athletes a "
+                                        "ON a.ID = e.ATHLETEID WHERE e.EVENT = ?"),
+                         {m_plan.event});
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString sub = rs.field(2).toString();
+        ages.insert(rs.field(0).toLongLong(),
+                    individual || sub.trimmed().isEmpty() ? rs.field(1).toString() : sub);
+    }
+    for (SaveEntry& e : m_entries.rows()) {
+        if (!e.takesPart())
+            continue;
+        const int place = e.num(F::FINALPLACE);
+        const int age = RoundHalfEven(Val(ages.value(e.eid())));
+        int nominal = 0;
+        for (int k = std::min<int>(count, static_cast<int>(lows.size()) - 1); k >= 1; --k) {
+            if (lows.at(k) <= age) {
+                nominal = lows.at(k);
+                break;
+            }
+        }
+        e.setText(F::MASTERSPLACE,
+                  place > 0 ? mastersPlaceText(e.sex, nominal, place, m_plan.separateBy) : QString());
+    }
 }
 
 void SaveTransaction::placeFinalAgain()

@@ -6,10 +6,11 @@
 #include "exchange/mergefile.h"
 #include "exchange/sdifexport.h"
 #include "exchange/sdifimport2/sdifinrecords.h"
+#include "platform/db/database.h"
 #include "reports/meetresults.h"
 #include "results/finalseed.h"
+#include "results/resultsevents.h"
 #include "sheets/sheetoptions.h"
-#include "platform/db/database.h"
 #include "store/meetstore.h"
 #include "store/setupfile.h"
 #include "support/meetexchange.h"
@@ -122,8 +123,12 @@ protected:
         meetState().SetupValues[SetupUserType] = S("2");
         quiet();
         meetState().HeatLaneEntry = heatLaneMeet ? -1 : 0;
+        // As start-up reads the meet's type and raises the masters flag for a masters meet.
+        meetState().MeetTypeCode = static_cast<qint16>(meetType);
+        meetState().MastersMeet = meetType == 3 ? -1 : 0;
     }
     bool heatLaneMeet = false; // the meet entered by heat and lane on both computers
+    int meetType = 1;          // the meet's MEETTYPE on both computers: 1 age group, 3 masters
 
     // The team scores of a Combined team run of events 1-6 from the scoring screen: "team points".
     // With `reminder` the run names event 6 incomplete and the director answers OK.
@@ -1400,6 +1405,202 @@ TEST_F(MergedScoresTest, EveryShapeOfTheMeetMergesBothWaysToTheSameRows)
         EXPECT_EQ(lines(standing()), lines(before2));    }
 }
 
+// The round trip of the table above in each kind of meet: ordinary, masters (two age groups), an A
+// meet and an A-B meet (cuts on every event). Computer 1 swims a timed final with a tie of three (in
+// the masters meet two of them in one age group) and a DQ, a
+// mixed timed final, a diving timed final with a tie, a relay timed final and a relay prelims/finals
+// event; its file merged on computer 2 leaves the same rows there (places, points, scoring places, the
+// masters place text and the A/B/C group the save gives), before and after the same scoring run, and
+// each computer's next file changes nothing on the other.
+TEST_F(MergedScoresTest, EveryKindOfMeetMergesBothWaysToTheSameRows)
+{
+    QList<int> girls, boys;
+    const char* names[] = {"Ava", "Bo", "Cy", "Di", "Em", "Fay"};
+    for (int k = 0; k < 6; ++k)
+        girls << addAthlete(S(names[k]), S("Girl"), S("12"), S("F"), 1 + k % 2);
+    for (int k = 0; k < 2; ++k)
+        boys << addAthlete(k ? S("Hal") : S("Gus"), S("Boy"), S("12"), S("M"), 1 + k % 2);
+    exec(S("UPDATE athletes SET IR = 'I'"));
+    addEvent({.number = 40, .distance = 50});
+    addEvent({.number = 41, .sex = S("MIXED"), .distance = 50});
+    addEvent({.number = 42, .stroke = S("DIVING"), .distance = 1, .shortStroke = S("Diving")});
+    addEvent({.number = 43, .ir = S("R"), .distance = 200});
+    addEvent({.number = 44, .format = S("4"), .ir = S("R"), .distance = 200, .lanes = S("8/4")});
+    // A multi-age prelims/finals event of two sub groups, to 12 and from 13; Em and Fay are 14.
+    for (const char* sub : {"A", "B"}) {
+        const bool first = QString::fromLatin1(sub) == QLatin1String("A");
+        addEvent({.number = 45,
+                  .format = S("4"),
+                  .distance = 50,
+                  .multiAge = S("YES"),
+                  .sub = S(sub),
+                  .subAgeGroup = first ? S("0-12") : S("13-99"),
+                  .subLow = first ? S("0") : S("13"),
+                  .subHigh = first ? S("12") : S("99"),
+                  .lanes = S("8/4")});
+    }
+    for (int k = 4; k < 6; ++k)
+        exec(S("UPDATE athletes SET AGE = '14' WHERE ID = ?"), {girls.at(k)});
+    for (int k = 0; k < 6; ++k) {
+        seeded(girls.at(k), 40, 1, 1 + k, false, {{S("seedtime"), S("33.00")}});
+        seeded(
+            girls.at(k), 45, 1, 1 + k, true,
+            {{S("seedtime"), S("34.00")}, {S("multi"), k < 4 ? 1 : 2}, {S("subb"), k < 4 ? S("A") : S("B")}});
+        if (k < 4)
+            seeded(girls.at(k), 42, 1, 1 + k, false, {{S("seedtime"), S(".95")}});
+    }
+    for (int k = 0; k < 4; ++k)
+        seeded(k < 2 ? girls.at(k) : boys.at(k - 2), 41, 1, 3 + k, false, {{S("seedtime"), S("35.00")}});
+    // Relays A and B of each team in both relay events, each with its four legs.
+    for (int k = 0; k < 4; ++k) {
+        const int team = 1 + k % 2;
+        const QString letter = k < 2 ? S("A") : S("B");
+        const int relay =
+            addAthlete(letter, team == 1 ? S("Lakeside") : S("Riverside"), S("0"), S("F"), team);
+        exec(S("UPDATE athletes SET IR = 'R' WHERE ID = ?"), {relay});
+        for (const int event : {43, 44}) {
+            const int eid = seeded(relay, event, 1, 3 + k, event == 44,
+                                   {{S("seedtime"), S("150.00")}, {S("RI"), S("R")}});
+            for (int leg = 0; leg < 4; ++leg)
+                exec(S("INSERT INTO relaynames (RELAYID, TEAM, LETTER, SEX, NAMEE, POSITION, EVENT, "
+                       "\"ROUND\") "
+                       "VALUES (?, ?, ?, 'F', ?, ?, ?, ?)"),
+                     {eid, team, letter, girls.at((k + leg * 2) % 6), leg + 1, event,
+                      event == 44 ? S("P") : S("F")});
+        }
+    }
+    const QString stored =
+        S("SELECT e.EVENT || ' ' || trim(a.LAST) || ' ' || trim(a.FIRST) || ': ' || "
+          "trim(ifnull(e.PRELIMTIME, '')) "
+          "|| '|' || trim(ifnull(e.FINALTIME, '')) || '|' || ifnull(e.PRELIMHEAT, 0) || '/' || "
+          "ifnull(e.PRELIMLANE, 0) "
+          "|| '|' || ifnull(e.FINALHEAT, 0) || '/' || ifnull(e.FINALLANE, 0) || '|' || ifnull(e.PRELIMPLACE, "
+          "0) || '|' "
+          "|| ifnull(e.FINALPLACE, 0) || '|' || val(ifnull(e.FINALPOINTS, 0)) || '|' || ifnull(e.scoreplace, "
+          "0) || '|' "
+          "|| trim(ifnull(e.MASTERSPLACE, '')) || '|' || trim(ifnull(e.ABC, '')) || '|' || "
+          "ifnull(e.FINALSCR, '') "
+          "FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID WHERE e.EVENT >= 40 ORDER BY 1");
+    const auto standing = [&] {
+        QStringList out = column(stored);
+        out << column(
+            S("SELECT EVENTNUM || CASE WHEN CompleteRes = 'Y' THEN ' complete' ELSE ' not complete' END "
+              "FROM events WHERE EVENTNUM >= 40 ORDER BY EVENTNUM"));
+        return out;
+    };
+    const auto laneTimes = [&](const QStringList& times, int firstLane) {
+        for (int k = 0; k < times.size(); ++k) {
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, firstLane + k), TimeCol, times.at(k)))
+                << firstLane + k;
+        }
+    };
+    struct Kind {
+        const char* name;
+        int meetType;        // MEETTYPE: 1 age group, 3 masters
+        const char* cutType; // the cuts' TYPE: "" none, "21  1" an A meet, "312 3" an A-B meet
+    };
+    const Kind kinds[] = {
+        {"ordinary", 1, ""}, {"masters", 3, ""}, {"A meet", 1, "21  1"}, {"A-B meet", 1, "312 3"}};
+    const QByteArray start = meetFileOf("data1");
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        meetType = kind.meetType;
+        startBothComputers(start, false, [&] {
+            exec(S("UPDATE meet SET MEETTYPE = ?"), {kind.meetType});
+            if (kind.meetType == 3) {
+                // Two masters age groups: Ava, Cy and Em 27, the others 31.
+                exec(S("DELETE FROM agegroups"));
+                exec(S("INSERT INTO agegroups (ID, LOW, HI, IR) VALUES (1, '25', '29', 'I'), (2, '30', '34', "
+                       "'I'), "
+                       "(3, '0', '99', 'R')"));
+                for (int k = 0; k < 6; ++k)
+                    exec(S("UPDATE athletes SET AGE = ? WHERE ID = ?"),
+                         {k % 2 ? S("31") : S("27"), girls.at(k)});
+                for (const int boy : boys)
+                    exec(S("UPDATE athletes SET AGE = '27' WHERE ID = ?"), {boy});
+            }
+            if (*kind.cutType)
+                for (const int event : {40, 41, 42, 43, 44, 45})
+                    for (const auto& [name, cut] : {std::pair{"ACUT", "30.50"}, std::pair{"BCUT", "31.50"}})
+                        exec(S("INSERT INTO cuts1 (EVENT, CUT, TYPE, Name, SeedOrMeet, SUB) VALUES (?, ?, ?, "
+                               "?, 'M', '')"),
+                             {event, S(cut), S(kind.cutType), S(name)});
+        });
+        use("data1");
+        runScreen([&](ENTERINGRESULTS*) {
+            show(40);
+            laneTimes({S("3000"), S("3100"), S("3100"), S("3050"), S("3100"), S("DQ")}, 1);
+            show(41);
+            laneTimes({S("3300"), S("3200"), S("3250"), S("3150")}, 3);
+            show(42);
+            typeByName({{S("AVA GIRL"), S("30000")},
+                        {S("BO GIRL"), S("25000")},
+                        {S("CY GIRL"), S("25000")},
+                        {S("DI GIRL"), S("20000")}});
+            show(43);
+            laneTimes({S("14000"), S("13900"), S("14100"), S("14200")}, 3);
+            show(44, "P");
+            laneTimes({S("14000"), S("13900"), S("14100"), S("14200")}, 3);
+            click(S("OptPF(2)"));
+            // The four finals as the grid lists them.
+            const char* finals[] = {"13800", "13850", "13950", "14050"};
+            ASSERT_EQ(results()->rowCount(), 4);
+            for (int row = 0; row < 4; ++row) {
+                EXPECT_TRUE(editCell(S("TDBGrid1"), row, TimeCol, S(finals[row]))) << "final row " << row;
+            }
+            show(45, "P");
+            laneTimes({S("3400"), S("3350"), S("3300"), S("3450"), S("3320"), S("3380")}, 1);
+            // Each sub group's final as the prelims save seeded it, typed in the grid's order. The
+            // masters meet leaves it seeded and not swum: there the times typed on these finals lines
+            // were not stored, a matter of the results screen, not of the merge.
+            for (const char* sub : {"A", "B"}) {
+                if (kind.meetType == 3)
+                    break;
+                const QStringList& lines = screen->state().EventLines;
+                int line = -1;
+                for (int i = 0; i < lines.size() && line < 0; ++i)
+                    if (eventOfLine(lines.at(i)) == 45 && roundMarkOf(lines.at(i)) == QLatin1String("F") &&
+                        subLetterOf(lines.at(i)) == QLatin1String(sub))
+                        line = i;
+                ASSERT_GE(line, 0) << sub;
+                choose(S("comboevents"), lines.at(line));
+                for (int row = 0; row < results()->rowCount(); ++row) {
+                    EXPECT_TRUE(editCell(S("TDBGrid1"), row, TimeCol, QString::number(3300 + 7 * row)))
+                        << sub << " final row " << row;
+                }
+            }
+            show(1);
+            click(S("CMDEXIT"));
+        });
+        verifyPrompts();
+        const QString fileOf1 = home() + QStringLiteral("/MERGEkind-1-%1.CVF").arg(&kind - kinds);
+        exportFromResultsScreen(40, fileOf1, S("Saved 8 Swimmers and 8 relays."), 45);
+        const QStringList on1 = standing();
+        use("data2");
+        mergeFromMenu(fileOf1, S("Merged 20 Swimmers and 8 Relays."));
+        EXPECT_EQ(lines(standing()), lines(on1));
+        const QStringList scores2 = scoreEvents(40, 45);
+        verifyPrompts();
+        const QStringList scored2 = standing();
+        use("data1");
+        EXPECT_EQ(scoreEvents(40, 45), scores2);
+        verifyPrompts();
+        EXPECT_EQ(lines(standing()), lines(scored2)) << "after the same scoring run";
+
+        // Each computer's next file changes nothing on the other.
+        const QString again1 = home() + QStringLiteral("/MERGEkind-1again-%1.CVF").arg(&kind - kinds);
+        exportFromResultsScreen(40, again1, S("Saved 8 Swimmers and 8 relays."), 45);
+        use("data2");
+        const QString again2 = home() + QStringLiteral("/MERGEkind-2again-%1.CVF").arg(&kind - kinds);
+        exportFromResultsScreen(40, again2, S("Saved 8 Swimmers and 8 relays."), 45);
+        mergeFromMenu(again1, S("Merged 20 Swimmers and 8 Relays."));
+        EXPECT_EQ(lines(standing()), lines(scored2));
+        use("data1");
+        mergeFromMenu(again2, S("Merged 20 Swimmers and 8 Relays."));
+        EXPECT_EQ(lines(standing()), lines(scored2));
+    }
+}
+
 // A prelims/finals event: computer 2 swims the prelims (their save seeds its final), computer 1
 // merges them, seeds its own final, moves a finalist to another lane and swims the final; computer 2,
 // not yet holding that final, sends its next merge file. The prelims arrive with the line-up computer 2
@@ -1855,6 +2056,104 @@ TEST_F(MergedScoresTest, AFinalSeededAgainAfterAPrelimsCorrectionKeepsNoResultOf
     EXPECT_EQ(finalOf(3), S("0/0  0 0 0"));
     EXPECT_EQ(scoreEvents(8, 8), QStringList({S("LAKE 14.000"), S("RIVR 5.000")}));
     verifyPrompts();
+}
+
+// The same event on two computers: computer 2 holds the final as computer 1 swam it; computer 1 then
+// corrects the prelims and seeds the final again. Its file, merged or read by the SD3 import on
+// computer 2, leaves there what it left on computer 1: the swimmer out of the final holds no final
+// result, the event is not complete and scores nothing; once the new finalist's time is typed on
+// computer 1 and read again, both computers hold the same rows and score the event alike.
+TEST_F(MergedScoresTest, AFinalSeededAgainOnOneComputerLeavesTheSameRowsOnTheOther)
+{
+    addEvent({.number = 8, .format = S("4")});
+    QList<int> girls;
+    for (int k = 0; k < 9; ++k)
+        girls << addAthlete(QStringLiteral("Girl%1").arg(k), QStringLiteral("Nine%1").arg(k), S("12"), S("F"),
+                            1 + k % 2);
+    exec(S("UPDATE athletes SET IR = 'I'"));
+    for (int k = 0; k < 9; ++k)
+        seeded(girls.at(k), 8, 1 + k / 4, 3 + k % 4, true);
+    // Every field of event 8 the save, the seeding and the reading write.
+    const QString rows = S(
+        "SELECT trim(a.LAST) || ': ' || ifnull(e.FINALHEAT, 0) || '/' || ifnull(e.FINALLANE, 0) || ' ' || "
+        "trim(ifnull(e.FINALTIME, '')) || ' ' || ifnull(e.FINALPLACE, 0) || ' ' || "
+        "ifnull(e.scoreplace, 0) || ' ' || val(ifnull(e.FINALPOINTS, 0)) || ' | ' || "
+        "trim(ifnull(e.PRELIMTIME, '')) || ' ' || "
+        "ifnull(e.PRELIMPLACE, 0) || ' ' || ifnull(e.FINALSCR, '') FROM entries e JOIN athletes a ON a.ID = "
+        "e.ATHLETEID WHERE e.EVENT = 8 ORDER BY a.LAST");
+    const auto standing = [&] {
+        QStringList out = column(rows);
+        out << S("complete: ") + completeRes(8);
+        return out;
+    };
+    // Computer 1 swims the prelims (girl k in 30.k0) and the final seeded from them.
+    runScreen([&](ENTERINGRESULTS*) {
+        show(8, "P");
+        for (int k = 0; k < 9; ++k)
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1 + k / 4, 3 + k % 4), TimeCol,
+                                 QStringLiteral("30%1").arg(k * 10, 2, 10, QLatin1Char('0'))));
+        show(8, "F");
+        const int lanes[] = {4, 5, 3, 6, 2, 7, 1, 8};
+        for (int k = 0; k < 8; ++k)
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, lanes[k]), TimeCol,
+                                 QStringLiteral("29%1").arg(k * 10, 2, 10, QLatin1Char('0'))));
+        show(1, "F");
+        click(S("CMDEXIT"));
+    });
+    verifyPrompts();
+    ASSERT_EQ(completeRes(8), S("Y"));
+    const QByteArray meet1 = meetFileOf("data1");
+    const QString fourth = S("Nine3: ");
+    for (const char* reader : {"merge", "SD3 import"}) {
+        SCOPED_TRACE(reader);
+        ASSERT_NO_FATAL_FAILURE(startBothFrom(meet1));
+        use("data2");
+        ASSERT_TRUE(column(rows).filter(fourth).value(0).startsWith(S("Nine3: 1/6 29.30 4 4 3")))
+            << "computer 2 holds the final as swum";
+        // Computer 1: the fourth's prelim time corrected to 31.00, below the ninth; Yes seeds the final
+        // again.
+        use("data1");
+        runScreen([&](ENTERINGRESULTS*) {
+            show(8, "P");
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, 6), TimeCol, S("3100")));
+            expectMsg(QString(), finalseedmsg::seedAgainQuestion(8), vb::Yes);
+            show(8, "F");
+            click(S("CMDEXIT"));
+        });
+        verifyPrompts();
+        const QString file = home() + QStringLiteral("/MERGEev8-reseeded-%1.CVF").arg(S(reader).left(3));
+        exportFromResultsScreen(8, file, S("Saved 9 Swimmers and 0 relays."));
+        const QStringList on1 = standing();
+        ASSERT_TRUE(on1.filter(fourth).value(0).startsWith(S("Nine3: 0/0  0 0 0 |"))) << lines(on1);
+        ASSERT_EQ(on1.last(), S("complete: N"));
+
+        use("data2");
+        readOtherComputersFile(reader, file, 0, 9);
+        EXPECT_EQ(lines(standing()), lines(on1)) << "the same rows, marks and points on both computers";
+
+        // The ninth's final time typed on computer 1 and read again on computer 2.
+        use("data1");
+        runScreen([&](ENTERINGRESULTS*) {
+            show(8, "F");
+            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, 8), TimeCol, S("2935")));
+            show(1, "F");
+            click(S("CMDEXIT"));
+        });
+        verifyPrompts();
+        const QString swum = home() + QStringLiteral("/MERGEev8-swum-%1.CVF").arg(S(reader).left(3));
+        exportFromResultsScreen(8, swum, S("Saved 9 Swimmers and 0 relays."));
+        const QStringList swum1 = standing();
+        EXPECT_EQ(swum1.last(), S("complete: Y"));
+        EXPECT_EQ(scoreEvents(8, 8), QStringList({S("LAKE 14.000"), S("RIVR 5.000")}));
+        verifyPrompts();
+        const QStringList scored1 = standing();
+        use("data2");
+        readOtherComputersFile(reader, swum, 0, 9);
+        EXPECT_EQ(lines(standing()), lines(swum1));
+        EXPECT_EQ(scoreEvents(8, 8), QStringList({S("LAKE 14.000"), S("RIVR 5.000")}));
+        verifyPrompts();
+        EXPECT_EQ(lines(standing()), lines(scored1)) << "after the same scoring run";
+    }
 }
 
 } // namespace
