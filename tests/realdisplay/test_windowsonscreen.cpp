@@ -859,9 +859,9 @@ TEST_F(RealDisplayTest, TheAthleteScreenIsActiveAgainOnceAMessageBoxCloses)
             QTest::keyClick(keys, Qt::Key(key));
             QTest::qWait(20);
         }
-        click(QStringLiteral("cmdexit"));
-        // The screen unloads itself once it is left: wait on a guarded pointer.
+        // The screen unloads itself once it is left: wait on a pointer guarded before it goes.
         const QPointer<BaseWindow> left(w);
+        click(QStringLiteral("cmdexit"));
         EXPECT_TRUE(QTest::qWaitFor([left] { return !left || !left->isVisible(); }, 3000));
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(ATHLETEID || ' ' || SEEDTIME) FROM entries "
                                            "WHERE EVENT = 7"))
