@@ -14,6 +14,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -184,7 +185,12 @@ void placeRound(Database& db, const CurrentEvent& ce, int event, const QVector<S
 
 } // namespace
 
-void placeImportedCodes(Database& db, const QSet<int>& events)
+namespace
+{
+
+// Each of the events in number order with its event data; the director's current event is left as
+// it was.
+void eachEvent(const QSet<int>& events, const std::function<void(int, const CurrentEvent&)>& place)
 {
     QList<int> ordered(events.begin(), events.end());
     std::sort(ordered.begin(), ordered.end());
@@ -193,29 +199,32 @@ void placeImportedCodes(Database& db, const QSet<int>& events)
         GetEventData(static_cast<qint16>(event));
         const CurrentEvent ce = currentEvent();
         currentEvent() = kept;
+        if (!ce.CurEventFormat.isEmpty())
+            place(event, ce);
+    }
+}
+
+} // namespace
+
+void placeImportedCodes(Database& db, const QSet<int>& events)
+{
+    eachEvent(events, [&](int event, const CurrentEvent& ce) {
         const int format = ValInt(ce.CurEventFormat.left(1));
-        if (ce.CurEventFormat.isEmpty() || (meetState().MastersMeet != 0 && timedFinal(format)))
-            continue;
+        if (meetState().MastersMeet != 0 && timedFinal(format))
+            return;
         const QVector<StoredEntry> entries = readEntries(db, event);
         if (!timedFinal(format))
             placeRound(db, ce, event, entries, 0);
         placeRound(db, ce, event, entries, 1);
-    }
+    });
 }
 
 void placeSplitPrelims(Database& db, const QSet<int>& events)
 {
-    QList<int> ordered(events.begin(), events.end());
-    std::sort(ordered.begin(), ordered.end());
-    const CurrentEvent kept = currentEvent();
-    for (const int event : ordered) {
-        GetEventData(static_cast<qint16>(event));
-        const CurrentEvent ce = currentEvent();
-        currentEvent() = kept;
-        if (ce.CurEventFormat.isEmpty() || timedFinal(ValInt(ce.CurEventFormat.left(1))))
-            continue;
-        placeRound(db, ce, event, readEntries(db, event), 0, true);
-    }
+    eachEvent(events, [&](int event, const CurrentEvent& ce) {
+        if (!timedFinal(ValInt(ce.CurEventFormat.left(1))))
+            placeRound(db, ce, event, readEntries(db, event), 0, true);
+    });
 }
 
 void registerImportedPlaces()
