@@ -547,8 +547,9 @@ TEST_F(ReceiveTest, TimeTechHeatsSentInOneBurstAreEachConfirmed)
 // on. Once the line has been quiet, the next heat is collected and stored as usual.
 TEST_F(ReceiveTest, APortThatSendsWithoutEndIsToldOnceAndHoldsNothing)
 {
-    // A quarter of the waits: settle 75-125 ms, a quiet line 50 ms, the bound 2.5 s.
-    TimerCollector::setWaitPercent(25);
+    // The program's own waits (a quiet line 0.2 s, the bound 10 s), so that a feed held back by a busy
+    // machine never looks like a line gone quiet.
+    TimerCollector::setWaitPercent(100);
     const QString withoutEnd =
         QStringLiteral("The timer port sends without a pause: nothing of it was stored.\r\r"
                        "Check the cable and the timer type.");
@@ -561,7 +562,7 @@ TEST_F(ReceiveTest, APortThatSendsWithoutEndIsToldOnceAndHoldsNothing)
         useTimer(code);
         verifyPrompts();
         expectMsg(QString(), withoutEnd, vb::OK);
-        // A heat, then its lane lines over and over, a line every 5 ms for 4 s.
+        // A heat, then its lane lines over and over, a line every 5 ms for 10.5 s.
         const QByteArray line = family == Family::Kyrotech ? QByteArray("0101003120\r")
                                 : family == Family::Omega  ? QByteArray("1      00:31.20\n")
                                                            : QByteArray("1  00:31.20  ");
@@ -570,7 +571,7 @@ TEST_F(ReceiveTest, APortThatSendsWithoutEndIsToldOnceAndHoldsNothing)
             m_peer.write(pushedheats::heatOf(family, 1, 1, kHeat1));
             QElapsedTimer t;
             t.start();
-            while (t.elapsed() < 4000) {
+            while (t.elapsed() < 10500) {
                 if (!m_peer.write(line))
                     break;
                 QThread::msleep(5);
@@ -586,7 +587,7 @@ TEST_F(ReceiveTest, APortThatSendsWithoutEndIsToldOnceAndHoldsNothing)
                 ++ticksWhileFeeding;
         });
         tick.start(20);
-        runUntil([&] { return !feeding; }, 10000);
+        runUntil([&] { return !feeding; }, 20000);
         feed.join();
         runUntil([this] { return m_port.rThreshold() == 1 && script().unused().isEmpty(); });
         tick.stop();
@@ -594,8 +595,8 @@ TEST_F(ReceiveTest, APortThatSendsWithoutEndIsToldOnceAndHoldsNothing)
         verifyPrompts();
         EXPECT_EQ(raceFiles(), QStringList()) << "nothing of it stored";
 
-        // The line quiet again: the next heat as usual.
-        QTest::qWait(100);
+        // The line quiet again (past the 0.2 s the collection waits for): the next heat as usual.
+        QTest::qWait(400);
         expectMsg(QString(), storedMessage(1, 2), vb::OK);
         ASSERT_TRUE(m_peer.write(pushedheats::heatOf(family, 1, 2, kHeat2)));
         ASSERT_TRUE(scriptDone());
