@@ -97,6 +97,24 @@ protected:
         choose(S("comboevents"), screen->state().EventLines.at(lineOf(screen->state(), event, S(mark))));
         ASSERT_EQ(screen->state().EventNumber, event);
     }
+    // Event 8 swum on the screen: the prelims (girl k in 30.k0), then the final seeded from them (lanes 4,
+    // 5, 3, 6, 2, 7, 1, 8; the final's places in the same order), then Exit.
+    void swimEventEightPrelimsAndFinal()
+    {
+        runScreen([&](ENTERINGRESULTS*) {
+            show(8, "P");
+            for (int k = 0; k < 9; ++k)
+                EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1 + k / 4, 3 + k % 4), TimeCol,
+                                     QStringLiteral("30%1").arg(k * 10, 2, 10, QLatin1Char('0'))));
+            show(8, "F");
+            const int lanes[] = {4, 5, 3, 6, 2, 7, 1, 8};
+            for (int k = 0; k < 8; ++k)
+                EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, lanes[k]), TimeCol,
+                                     QStringLiteral("29%1").arg(k * 10, 2, 10, QLatin1Char('0'))));
+            show(1, "F");
+            click(S("CMDEXIT"));
+        });
+    }
     // The times of lanes 3-6 typed as the director types them ("" leaves the lane without a time).
     void typeLanes(const QStringList& times)
     {
@@ -2008,21 +2026,8 @@ TEST_F(MergedScoresTest, AFinalSeededAgainAfterAPrelimsCorrectionKeepsNoResultOf
                      {eidOf(k)})
             .toString();
     };
-    // Computer 1 swims the prelims (girl k in 30.k0) and the final seeded from them (lanes 4, 5, 3, 6,
-    // 2, 7, 1, 8; the final's places in the same order).
-    runScreen([&](ENTERINGRESULTS*) {
-        show(8, "P");
-        for (int k = 0; k < 9; ++k)
-            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1 + k / 4, 3 + k % 4), TimeCol,
-                                 QStringLiteral("30%1").arg(k * 10, 2, 10, QLatin1Char('0'))));
-        show(8, "F");
-        const int lanes[] = {4, 5, 3, 6, 2, 7, 1, 8};
-        for (int k = 0; k < 8; ++k)
-            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, lanes[k]), TimeCol,
-                                 QStringLiteral("29%1").arg(k * 10, 2, 10, QLatin1Char('0'))));
-        show(1, "F");
-        click(S("CMDEXIT"));
-    });
+    // Computer 1 swims the prelims and the final seeded from them.
+    swimEventEightPrelimsAndFinal();
     verifyPrompts();
     ASSERT_EQ(completeRes(8), S("Y"));
     ASSERT_EQ(finalOf(3), S("1/6 29.30 4 4 3"));
@@ -2086,20 +2091,8 @@ TEST_F(MergedScoresTest, AFinalSeededAgainOnOneComputerLeavesTheSameRowsOnTheOth
         out << S("complete: ") + completeRes(8);
         return out;
     };
-    // Computer 1 swims the prelims (girl k in 30.k0) and the final seeded from them.
-    runScreen([&](ENTERINGRESULTS*) {
-        show(8, "P");
-        for (int k = 0; k < 9; ++k)
-            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1 + k / 4, 3 + k % 4), TimeCol,
-                                 QStringLiteral("30%1").arg(k * 10, 2, 10, QLatin1Char('0'))));
-        show(8, "F");
-        const int lanes[] = {4, 5, 3, 6, 2, 7, 1, 8};
-        for (int k = 0; k < 8; ++k)
-            EXPECT_TRUE(editCell(S("TDBGrid1"), rowOf(1, lanes[k]), TimeCol,
-                                 QStringLiteral("29%1").arg(k * 10, 2, 10, QLatin1Char('0'))));
-        show(1, "F");
-        click(S("CMDEXIT"));
-    });
+    // Computer 1 swims the prelims and the final seeded from them.
+    swimEventEightPrelimsAndFinal();
     verifyPrompts();
     ASSERT_EQ(completeRes(8), S("Y"));
     const QByteArray meet1 = meetFileOf("data1");
