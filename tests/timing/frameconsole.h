@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -25,6 +26,12 @@ public:
         m_timer.start();
     }
     QList<QByteArray> frames() const { return m_frames; }
+    // A frame the program sends without waiting for a reply reaches this end a poll later.
+    QList<QByteArray> framesOnceThereAre(int count)
+    {
+        (void)QTest::qWaitFor([&] { return m_frames.size() >= count; }, 5000);
+        return m_frames;
+    }
 
     // Frames ended by ETB (the Daktronics consoles).
     static int etbFrame(const QByteArray& pending)

@@ -191,7 +191,7 @@ TEST_F(UploadTest, The6000UploadPlacesEveryRecordAtItsEventNumber)
         click(QStringLiteral("cmdok"));
     });
     WindowRegistry::open(QStringLiteral("frmdakdetails"), QStringLiteral("To DAKTRONIC 6000 TIMER"));
-    ASSERT_EQ(console.frames().size(), 1);
+    ASSERT_EQ(console.framesOnceThereAre(1).size(), 1);
     const QList<QByteArray> sent = records(console.frames().at(0), 16, 14);
     ASSERT_EQ(sent.size(), 35);
     EXPECT_EQ(sent.at(0), QByteArray("01000307    0400"));
@@ -362,7 +362,7 @@ TEST_F(UploadTest, AColoradoUploadSendsTheRangeAndBlanksAfterItsHighestEvent)
     EXPECT_EQ(WindowRegistry::find(QStringLiteral("frmmeetsintimer")), nullptr) << "closed when done";
     EXPECT_EQ(timerOptions().at(1), QLatin1Char('B'));
 
-    const QList<QByteArray> frames = console.frames();
+    const QList<QByteArray> frames = console.framesOnceThereAre(8 + 1 + 39 + 2 + 10 + 1);
     ASSERT_EQ(frames.size(), 8 + 1 + 39 + 2 + 10 + 1);
     QList<QByteArray> upload = frames.mid(8);
     EXPECT_EQ(upload.at(0), colorado::meetNameFrame(8, "Spring Open"));
