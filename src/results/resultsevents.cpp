@@ -72,7 +72,8 @@ void allEventsList(ResultsScreenState& s)
             continue;
         const bool finals = isPrelimFinalFormat(textField(rs, "DESC"));
         const QString sub = textField(rs, "sub");
-        if (multi == QLatin1String("NO")) {
+        // Outside an age-group meet a multi-age event has no sub events (see GetEventData).
+        if (multi == QLatin1String("NO") || meetState().MeetTypeCode != 1) {
             const QString d = describe(rs, textField(rs, "agegroup"));
             if (finals)
                 s.EventLines << eventLine(n, QStringLiteral("P"), d, sub);

@@ -44,6 +44,15 @@ EventDataRow eventDataRow(const Recordset& rs)
     return row;
 }
 
+// Sub age groups are read in an age-group meet only (GetSubAgeGroups): elsewhere a multi-age event
+// (one set up before the meet's type changed, or imported) is saved, placed, scored and printed as one
+// event, so no reader may look for it by sub event.
+void undividedOutsideAgeGroupMeets(CurrentEvent& cur, const MeetState& meet)
+{
+    if (meet.MeetTypeCode != 1)
+        cur.CurMultiAge = 0;
+}
+
 // The main row's test of GetEventData: sub code empty or "A".
 const char* const MainRow = "(length(trim(ifnull(sub, ''))) = 0 OR trim(sub) = 'A' COLLATE NOCASE)";
 
@@ -136,6 +145,7 @@ void GetEventData(qint16 eventNumber)
     const QString fmt = seq.eof() ? QString() : textField(seq, "FMT");
     const MeetState& meet = meetState();
     cur = currentEventFromRow(row, fmt, meet.LaneCount, meet.MastersMeet != 0);
+    undividedOutsideAgeGroupMeets(cur, meet);
 }
 
 std::unordered_map<qint16, CurrentEvent> AllEventData()
@@ -174,9 +184,11 @@ std::unordered_map<qint16, CurrentEvent> AllEventData()
         previous = ev;
         previousKey = key;
         const auto format = formats.find(static_cast<qint16>(ev));
-        events.insert_or_assign(static_cast<qint16>(ev),
-                                currentEventFromRow(eventDataRow(rs), format == formats.end() ? QString() : format->second,
-                                                    meet.LaneCount, meet.MastersMeet != 0));
+        CurrentEvent cur =
+            currentEventFromRow(eventDataRow(rs), format == formats.end() ? QString() : format->second,
+                                meet.LaneCount, meet.MastersMeet != 0);
+        undividedOutsideAgeGroupMeets(cur, meet);
+        events.insert_or_assign(static_cast<qint16>(ev), cur);
     }
     rs.close();
     if (!tied.empty()) {

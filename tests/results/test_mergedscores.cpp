@@ -1568,29 +1568,32 @@ TEST_F(MergedScoresTest, EveryKindOfMeetMergesBothWaysToTheSameRows)
             }
             show(45, "P");
             laneTimes({S("3400"), S("3350"), S("3300"), S("3450"), S("3320"), S("3380")}, 1);
-            // Each sub group's final as the prelims save seeded it, typed in the grid's order. The
-            // masters meet leaves it seeded and not swum: there the times typed on these finals lines
-            // were not stored, a matter of the results screen, not of the merge.
-            for (const char* sub : {"A", "B"}) {
-                if (kind.meetType == 3)
-                    break;
-                const QStringList& lines = screen->state().EventLines;
-                int line = -1;
-                for (int i = 0; i < lines.size() && line < 0; ++i)
-                    if (eventOfLine(lines.at(i)) == 45 && roundMarkOf(lines.at(i)) == QLatin1String("F") &&
-                        subLetterOf(lines.at(i)) == QLatin1String(sub))
-                        line = i;
-                ASSERT_GE(line, 0) << sub;
-                choose(S("comboevents"), lines.at(line));
+            // Each sub group's final as the prelims save seeded it, typed in the grid's order; outside
+            // an age-group meet the event has no sub events and one final of the whole event.
+            QStringList finalLines;
+            for (const QString& line : screen->state().EventLines)
+                if (eventOfLine(line) == 45 && roundMarkOf(line) == QLatin1String("F"))
+                    finalLines << line;
+            ASSERT_EQ(finalLines.size(), kind.meetType == 1 ? 2 : 1);
+            for (const QString& line : std::as_const(finalLines)) {
+                choose(S("comboevents"), line);
+                ASSERT_EQ(results()->rowCount(), 4) << "the final's four lanes";
                 for (int row = 0; row < results()->rowCount(); ++row) {
                     EXPECT_TRUE(editCell(S("TDBGrid1"), row, TimeCol, QString::number(3300 + 7 * row)))
-                        << sub << " final row " << row;
+                        << subLetterOf(line).toStdString() << " final row " << row;
                 }
             }
             show(1);
             click(S("CMDEXIT"));
         });
         verifyPrompts();
+        EXPECT_EQ(
+            column(
+                S("SELECT COUNT(*) || ' ' || ifnull(group_concat(FINALPLACE, ','), '') FROM (SELECT "
+                  "FINALPLACE FROM entries WHERE EVENT = 45 AND val(FINALTIME) > 0 ORDER BY val(FINALTIME), "
+                  "FINALPLACE)")),
+            QStringList{kind.meetType == 1 ? S("6 1,1,2,2,3,4") : S("4 1,2,3,4")})
+            << "every final swum is stored and placed";
         const QString fileOf1 = home() + QStringLiteral("/MERGEkind-1-%1.CVF").arg(&kind - kinds);
         exportFromResultsScreen(40, fileOf1, S("Saved 8 Swimmers and 8 relays."), 45);
         const QStringList on1 = standing();

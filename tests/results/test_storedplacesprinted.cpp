@@ -726,15 +726,15 @@ protected:
         Recordset rs = meetState().MeetDatabase->openRecordset(QStringLiteral(
             "SELECT e.EVENT, e.MULTI, a.SEX, e.MASTERSPLACE, val(e.FINALTIME), a.CLUB, v.SX, val(v.DESC), "
             "v.STROKENAME, e.FINALHEAT FROM entries e JOIN athletes a ON a.ID = e.ATHLETEID JOIN events v ON "
-            "v.EVENTNUM = e.EVENT "
-            "AND ifnull(v.SUB, '') = CASE WHEN e.MULTI > 0 THEN char(64 + e.MULTI) ELSE ifnull(v.SUB, '') "
-            "END "
+            "v.rowid = (SELECT min(rowid) FROM events WHERE EVENTNUM = e.EVENT) "
             "WHERE val(ifnull(e.EXHIBITION, 0)) = 0 AND val(e.FINALPLACE) > 0 AND val(e.FINALTIME) > 1 AND "
             "val(e.FINALTIME) < 9999 AND ifnull(e.SCR, 0) <> -1"));
         for (; !rs.eof(); rs.moveNext()) {
             const bool diving = rs.field(8).toString().contains(QLatin1String("DIVING"));
             const bool timedFinal = rs.field(7).toInt() <= 3 || rs.field(7).toInt() == 7;
-            QString group = rs.field(0).toString() + QLatin1Char('/') + rs.field(1).toString();
+            // Sub groups divide an event of an age-group meet only.
+            QString group = rs.field(0).toString() + QLatin1Char('/') +
+                            (meetState().MeetTypeCode == 1 ? rs.field(1).toString() : QString());
             if (rs.field(6).toString() == QLatin1String("X") && timedFinal)
                 group += QLatin1Char('/') + rs.field(2).toString();
             if (meetState().MastersMeet && timedFinal)
@@ -1471,12 +1471,9 @@ TEST_F(StoredPlacesPrinted, EveryDocumentHoldsTheStoredPlacesInEveryMeetShape)
             cutsOf(5, QString::fromLatin1(shape.type), QStringLiteral("225.00"), QStringLiteral("210.00"));
         swimAndSave(diving);
         lastEvent = 5;
-        // Sub age groups are an age-group meet's (a masters meet has its own age groups). A
-        // high-school meet's multi-age timed final is left out: its save and its scoring run point it
-        // differently, a difference still open.
-        const QString kind = QString::fromLatin1(shape.kind);
-        if (kind != QLatin1String("masters") && kind != QLatin1String("high school")) {
-            // A mixed multi-age timed final.
+        // A mixed multi-age timed final; outside an age-group meet it is one event without sub
+        // groups (a masters meet has its own age groups).
+        {
             EventOf multi;
             multi.number = 6;
             multi.sex = "MIXED";
