@@ -167,12 +167,14 @@ QVector<OfferedRound> OfferedRounds()
     Recordset rs = meetDatabase().openRecordset(QStringLiteral(
         "SELECT eventnum, rounds, sub, agegroup, subagegroup, eventsex, eventdist, shortstroke "
         "FROM events ORDER BY eventnum, rounds DESC, sub"));
+    // Outside an age-group meet an event's sub groups are not read: its final is one round.
+    const bool subFinals = meetState().MeetTypeCode == 1;
     qint16 remembered = 0;
     for (; !rs.eof(); rs.moveNext()) {
         const auto ev = whole(rs.field(0));
         const QString rounds = text(rs.field(1)).trimmed();
         const QString sub = text(rs.field(2));
-        const bool noSub = sub.trimmed().isEmpty();
+        const bool noSub = sub.trimmed().isEmpty() || (!subFinals && rounds == QLatin1String("P/F"));
         const bool newEvent = ev != remembered;
         auto add = [&](const QString& pf, const QString& age, const QString& listSub) {
             out.push_back(

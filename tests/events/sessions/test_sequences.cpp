@@ -6,6 +6,7 @@
 #include "events/sequences.h"
 #include "events/subgroups.h"
 #include "platform/db/database.h"
+#include "store/meetstate.h"
 #include "store/meetstore.h"
 
 #include <functional>
@@ -48,6 +49,16 @@ TEST_F(OfferedRoundsTest, SplitEventsOfferTheirRoundsPerGroup)
     InsertRound(2, OfferedRounds().at(3));
     EXPECT_EQ(scalar(QStringLiteral("SELECT sub FROM allsequences WHERE evnum = 2")).toString(), QString());
     EXPECT_EQ(SessionHoldingRound(2, QStringLiteral("F"), QStringLiteral(" ")), 2);
+
+    // A masters or high-school meet reads no sub groups: the prelims/finals event has one final.
+    for (const qint16 type : {3, 2}) {
+        meetState().MeetTypeCode = type;
+        EXPECT_EQ(describe(OfferedRounds()), QStringList({QStringLiteral("1P[A] GIRLS  9&OV  50 FLY"),
+                                                          QStringLiteral("1F[A] GIRLS  9&OV  50 FLY"),
+                                                          QStringLiteral("2F[ ] BOYS   9&OV  100 FREE")}))
+            << type;
+    }
+    meetState().MeetTypeCode = 1;
 }
 
 TEST(SessionTime, FourDigitsOfATwelveHourClock)
